@@ -1,0 +1,69 @@
+#include "color/color_components.h"
+
+#include <cmath>
+
+namespace color_text {
+
+QString rgbString(qint32 packed)
+{
+    // C++ division truncates toward zero, so these remainders carry the sign of packed.
+    const qint32 red = packed % 256;
+    const qint32 green = (packed >> 8) % 256;
+    const auto blue = static_cast<quint8>((packed & 0xFF0000) >> 16);
+    return QString::number(red) + QLatin1Char('|') + QString::number(green) + QLatin1Char('|') +
+           QString::number(blue);
+}
+
+static qint32 toInt32(float component)
+{
+    // Components are whole numbers; rounding only decides how anything else would look.
+    return static_cast<qint32>(std::lrint(component));
+}
+
+QString decimal(float component)
+{
+    return QString::number(toInt32(component));
+}
+
+QString hexadecimal(float component)
+{
+    // Negative values show as their 32-bit two's complement, as an integer cast gives.
+    return QString::number(static_cast<quint32>(toInt32(component)), 16).toUpper();
+}
+
+} // namespace color_text
+
+QString ColorComponents::LongToRGBString(const qint32 &lColor) const
+{
+    return color_text::rgbString(lColor);
+}
+
+QString ColorComponents::Dec_Red_Color() const
+{
+    return color_text::decimal(Red_Color);
+}
+
+QString ColorComponents::Dec_Green_Color() const
+{
+    return color_text::decimal(Green_Color);
+}
+
+QString ColorComponents::Dec_Blue_Color() const
+{
+    return color_text::decimal(Blue_Color);
+}
+
+QString ColorComponents::Hex_Red_Color() const
+{
+    return color_text::hexadecimal(Red_Color);
+}
+
+QString ColorComponents::Hex_Green_Color() const
+{
+    return color_text::hexadecimal(Green_Color);
+}
+
+QString ColorComponents::Hex_Blue_Color() const
+{
+    return color_text::hexadecimal(Blue_Color);
+}
