@@ -1,0 +1,303 @@
+#include "picking/color_dialog.h"
+
+#include "picking/color_widgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int BasicColumns = 8;
+
+// Eight hues in five shades, then a row of greys from black to white. Pure red, green and
+// blue are among them.
+QList<QColor> basicColors()
+{
+    const int hues[BasicColumns] = {0, 30, 60, 120, 180, 240, 270, 300};
+    const int shades[][2] = {{80, 255}, {160, 255}, {255, 255}, {255, 192}, {255, 128}};
+    QList<QColor> colors;
+    for (const auto &[saturation, value] : shades)
+        for (int hue : hues)
+            colors.append(QColor::fromHsv(hue, saturation, value).toRgb());
+    for (int step = 0; step < BasicColumns; ++step)
+        colors.append(
+            QColor::fromRgb(QColor::fromHsv(0, 0, step * 255 / (BasicColumns - 1)).rgb()));
+    return colors;
+}
+
+QSpinBox *makeSpin(int maximum, const QString &accessibleName, QWidget *parent)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(0, maximum);
+    spin->setAccessibleName(accessibleName);
+    return spin;
+}
+
+} // namespace
+
+ColorDialog::ColorDialog(QWidget *parent, const QColor &initial, bool customSectionExpanded,
+                         ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot)
+    : QDialog(parent), m_customColors(customColors), m_nextCustomSlot(nextCustomSlot)
+{
+    setObjectName(u"colorDialog"_s);
+    setWindowTitle(u"Color"_s);
+    setWindowModality(Qt::WindowModal);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    columns->addWidget(makeBasicSection(), 0, Qt::AlignTop);
+    m_customSection = makeCustomSection();
+    columns->addWidget(m_customSection, 0, Qt::AlignTop);
+
+    present(initial, Source::Other);
+    if (customSectionExpanded) {
+        expandCustomSection();
+    } else {
+        m_customSection->hide();
+    }
+}
+
+QWidget *ColorDialog::makeBasicSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *wells = new QButtonGroup(section);
+
+    auto *basicLabel = new QLabel(u"&Basic colors:"_s, section);
+    layout->addWidget(basicLabel);
+    auto *basicGrid = new QGridLayout;
+    basicGrid->setSpacing(2);
+    const QList<QColor> basics = basicColors();
+    for (int i = 0; i < basics.size(); ++i) {
+        auto *well = new ColorWell(basics[i], u"Basic color %1"_s.arg(i + 1), section);
+        well->setObjectName(u"basicColor%1"_s.arg(i));
+        wells->addButton(well);
+        basicGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
+        connect(well, &ColorWell::clicked, this,
+                [this, well] { present(well->color(), Source::Other); });
+        if (i == 0)
+            basicLabel->setBuddy(well);
+    }
+    layout->addLayout(basicGrid);
+
+    auto *customLabel = new QLabel(u"&Custom colors:"_s, section);
+    layout->addWidget(customLabel);
+    auto *customGrid = new QGridLayout;
+    customGrid->setSpacing(2);
+    for (int i = 0; i < ColorDialogChooser::CustomColorCount; ++i) {
+        auto *well = new ColorWell(m_customColors[static_cast<size_t>(i)],
+                                   u"Custom color %1"_s.arg(i + 1), section);
+        well->setObjectName(u"customColor%1"_s.arg(i));
+        wells->addButton(well);
+        customGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
+        connect(well, &ColorWell::clicked, this,
+                [this, well] { present(well->color(), Source::Other); });
+        m_customWells.append(well);
+        if (i == 0)
+            customLabel->setBuddy(well);
+    }
+    layout->addLayout(customGrid);
+
+    m_defineButton = new QPushButton(u"&Define Custom Colors >>"_s, section);
+    m_defineButton->setObjectName(u"defineCustomColors"_s);
+    m_defineButton->setAutoDefault(false);
+    connect(m_defineButton, &QPushButton::clicked, this, &ColorDialog::expandCustomSection);
+    layout->addWidget(m_defineButton);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, section);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ColorDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ColorDialog::reject);
+    layout->addWidget(buttons);
+    return section;
+}
+
+QWidget *ColorDialog::makeCustomSection()
+{
+    auto *section = new QWidget(this);
+    section->setObjectName(u"customSection"_s);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *pickers = new QHBoxLayout;
+    m_hueSatField = new HueSaturationField(section);
+    m_hueSatField->setObjectName(u"hueSaturationField"_s);
+    connect(m_hueSatField, &HueSaturationField::hueSaturationChosen, this,
+            [this](int hue, int saturation) { setFromHueSatValue(hue, saturation, m_value); });
+    pickers->addWidget(m_hueSatField);
+    m_valueSlider = new QSlider(Qt::Vertical, section);
+    m_valueSlider->setObjectName(u"valueSlider"_s);
+    m_valueSlider->setRange(0, 255);
+    m_valueSlider->setAccessibleName(u"Value"_s);
+    connect(m_valueSlider, &QSlider::valueChanged, this,
+            [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
+    pickers->addWidget(m_valueSlider);
+    layout->addLayout(pickers);
+
+    auto *numbers = new QGridLayout;
+    m_preview = new QFrame(section);
+    m_preview->setObjectName(u"preview"_s);
+    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_preview->setMinimumSize(60, 60);
+    m_preview->setAutoFillBackground(true);
+    m_preview->setAccessibleName(u"New color"_s);
+    numbers->addWidget(m_preview, 0, 0, 3, 1);
+
+    m_hueSpin = makeSpin(359, u"Hue"_s, section);
+    m_satSpin = makeSpin(255, u"Saturation"_s, section);
+    m_valSpin = makeSpin(255, u"Value"_s, section);
+    m_redSpin = makeSpin(255, u"Red"_s, section);
+    m_greenSpin = makeSpin(255, u"Green"_s, section);
+    m_blueSpin = makeSpin(255, u"Blue"_s, section);
+    const struct
+    {
+        QSpinBox *spin;
+        QString label;
+        const char *name;
+    } spins[] = {{m_hueSpin, u"Hu&e:"_s, "hue"},        {m_redSpin, u"&Red:"_s, "red"},
+                 {m_satSpin, u"&Sat:"_s, "saturation"}, {m_greenSpin, u"&Green:"_s, "green"},
+                 {m_valSpin, u"&Val:"_s, "value"},      {m_blueSpin, u"Bl&ue:"_s, "blue"}};
+    for (int i = 0; i < 6; ++i) {
+        auto *label = new QLabel(spins[i].label, section);
+        label->setBuddy(spins[i].spin);
+        spins[i].spin->setObjectName(QLatin1StringView(spins[i].name) + u"Spin"_s);
+        numbers->addWidget(label, i / 2, 1 + (i % 2) * 2, Qt::AlignRight);
+        numbers->addWidget(spins[i].spin, i / 2, 2 + (i % 2) * 2);
+    }
+    connect(m_hueSpin, &QSpinBox::valueChanged, this,
+            [this](int hue) { setFromHueSatValue(hue, m_saturation, m_value); });
+    connect(m_satSpin, &QSpinBox::valueChanged, this,
+            [this](int saturation) { setFromHueSatValue(m_hue, saturation, m_value); });
+    connect(m_valSpin, &QSpinBox::valueChanged, this,
+            [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
+    for (QSpinBox *spin : {m_redSpin, m_greenSpin, m_blueSpin}) {
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            present(QColor(m_redSpin->value(), m_greenSpin->value(), m_blueSpin->value()),
+                    Source::Other);
+        });
+    }
+
+    auto *hexLabel = new QLabel(u"&Hex:"_s, section);
+    m_hexEdit = new QLineEdit(section);
+    m_hexEdit->setObjectName(u"hexEdit"_s);
+    m_hexEdit->setAccessibleName(u"Hex"_s);
+    m_hexEdit->setAccessibleDescription(u"Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"_s);
+    m_hexEdit->setMaxLength(10);
+    hexLabel->setBuddy(m_hexEdit);
+    connect(m_hexEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QColor typed;
+        if (parseColorText(text, &typed))
+            present(typed, Source::HexField);
+    });
+    numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
+    numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
+    layout->addLayout(numbers);
+
+    auto *addButton = new QPushButton(u"&Add to Custom Colors"_s, section);
+    addButton->setObjectName(u"addToCustomColors"_s);
+    addButton->setAutoDefault(false);
+    connect(addButton, &QPushButton::clicked, this, &ColorDialog::addToCustomColors);
+    layout->addWidget(addButton);
+    return section;
+}
+
+void ColorDialog::expandCustomSection()
+{
+    m_customSection->show();
+    m_defineButton->setEnabled(false);
+    m_hexEdit->setFocus();
+    m_hexEdit->selectAll();
+}
+
+bool ColorDialog::parseColorText(const QString &text, QColor *color)
+{
+    static const QRegularExpression pattern(
+        u"^\\s*(?:#([0-9a-f]{6})|([0-9a-f]{6})|0x([0-9a-f]{6})ff)\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString digits = match.captured(1) + match.captured(2) + match.captured(3);
+    *color = QColor::fromRgb(digits.toUInt(nullptr, 16));
+    return true;
+}
+
+void ColorDialog::accept()
+{
+    // Enter after a mistyped code must not confirm some other color.
+    QColor typed;
+    if (!m_customSection->isHidden() && !parseColorText(m_hexEdit->text(), &typed)) {
+        QApplication::beep();
+        m_hexEdit->setFocus();
+        m_hexEdit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+void ColorDialog::setCurrentColor(const QColor &color)
+{
+    present(color, Source::Other);
+}
+
+void ColorDialog::setFromHueSatValue(int hue, int saturation, int value)
+{
+    m_hue = hue;
+    m_saturation = saturation;
+    m_value = value;
+    present(QColor::fromHsv(hue, saturation, value), Source::HueSatValue);
+}
+
+void ColorDialog::present(const QColor &color, Source source)
+{
+    m_current = QColor::fromRgb(color.rgb());
+    if (source != Source::HueSatValue) {
+        // A grey has no hue of its own: keep the one the user had.
+        if (m_current.hsvHue() >= 0)
+            m_hue = m_current.hsvHue();
+        m_saturation = m_current.hsvSaturation();
+        m_value = m_current.value();
+    }
+
+    const QSignalBlocker blockField(m_hueSatField), blockSlider(m_valueSlider), blockHue(m_hueSpin),
+        blockSat(m_satSpin), blockVal(m_valSpin), blockRed(m_redSpin), blockGreen(m_greenSpin),
+        blockBlue(m_blueSpin);
+    m_hueSatField->setHueSaturation(m_hue, m_saturation);
+    m_valueSlider->setValue(m_value);
+    m_hueSpin->setValue(m_hue);
+    m_satSpin->setValue(m_saturation);
+    m_valSpin->setValue(m_value);
+    m_redSpin->setValue(m_current.red());
+    m_greenSpin->setValue(m_current.green());
+    m_blueSpin->setValue(m_current.blue());
+
+    const QString name = m_current.name().toUpper();
+    if (source != Source::HexField)
+        m_hexEdit->setText(name);
+    QPalette previewPalette = m_preview->palette();
+    previewPalette.setColor(QPalette::Window, m_current);
+    m_preview->setPalette(previewPalette);
+    m_preview->setAccessibleDescription(name);
+}
+
+void ColorDialog::addToCustomColors()
+{
+    const auto slot = static_cast<size_t>(m_nextCustomSlot);
+    m_customColors[slot] = m_current;
+    m_customWells[m_nextCustomSlot]->setColor(m_current);
+    m_nextCustomSlot = (m_nextCustomSlot + 1) % ColorDialogChooser::CustomColorCount;
+}

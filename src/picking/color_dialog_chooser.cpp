@@ -1,0 +1,25 @@
+#include "picking/color_dialog_chooser.h"
+
+#include "picking/color_dialog.h"
+#include "picking/packed_color.h"
+#include "picking/pick_error.h"
+
+#include <QWidget>
+
+ColorDialogChooser::ColorDialogChooser(QObject *parent) : ColorChooser(parent)
+{
+    m_customColors.fill(QColor(Qt::white));
+}
+
+void ColorDialogChooser::ShowColor()
+{
+    auto *owner = qobject_cast<QWidget *>(parent());
+    const QColor initial = (m_flags & FlagRgbInit) ? fromPacked(m_color) : QColor(Qt::black);
+    ColorDialog dialog(owner ? owner->window() : nullptr, initial, (m_flags & FlagFullOpen) != 0,
+                       m_customColors, m_nextCustomSlot);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_color = toPacked(dialog.currentColor());
+    } else if (m_cancelError) {
+        throw PickError(pick_errors::Cancel, "color dialog cancelled");
+    }
+}

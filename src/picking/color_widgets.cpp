@@ -1,0 +1,136 @@
+#include "picking/color_widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+ColorWell::ColorWell(const QColor &color, const QString &accessibleLabel, QWidget *parent)
+    : QAbstractButton(parent), m_label(accessibleLabel)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCheckable(true);
+    setAutoExclusive(true);
+    setColor(color);
+}
+
+void ColorWell::setColor(const QColor &color)
+{
+    m_color = color;
+    setAccessibleName(m_label + u": "_s + color.name().toUpper());
+    update();
+}
+
+void ColorWell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect cell = rect().adjusted(2, 2, -2, -2);
+    if (isChecked() || hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.fillRect(cell, m_color);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+}
+
+HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(u"Hue and saturation"_s);
+    setAccessibleDescription(u"Hue from left to right, saturation from bottom to top; "
+                             u"arrow keys move the marker"_s);
+    setMinimumSize(sizeHint());
+    setCursor(Qt::CrossCursor);
+}
+
+void HueSaturationField::setHueSaturation(int hue, int saturation)
+{
+    if (hue == m_hue && saturation == m_saturation)
+        return;
+    m_hue = hue;
+    m_saturation = saturation;
+    update();
+}
+
+void HueSaturationField::resizeEvent(QResizeEvent *)
+{
+    m_gradient = QImage(size(), QImage::Format_RGB32);
+    const int lastX = std::max(1, width() - 1);
+    const int lastY = std::max(1, height() - 1);
+    for (int y = 0; y < height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_gradient.scanLine(y));
+        const int saturation = 255 - y * 255 / lastY;
+        for (int x = 0; x < width(); ++x)
+            line[x] = QColor::fromHsv(x * 359 / lastX, saturation, 255).rgb();
+    }
+}
+
+void HueSaturationField::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_gradient);
+    const int lastX = std::max(1, width() - 1);
+    const int lastY = std::max(1, height() - 1);
+    const QPoint marker(m_hue * lastX / 359, (255 - m_saturation) * lastY / 255);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(marker - QPoint(8, 0), marker - QPoint(3, 0));
+    painter.drawLine(marker + QPoint(3, 0), marker + QPoint(8, 0));
+    painter.drawLine(marker - QPoint(0, 8), marker - QPoint(0, 3));
+    painter.drawLine(marker + QPoint(0, 3), marker + QPoint(0, 8));
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void HueSaturationField::mousePressEvent(QMouseEvent *event)
+{
+    chooseAt(event->position().toPoint());
+}
+
+void HueSaturationField::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        chooseAt(event->position().toPoint());
+}
+
+void HueSaturationField::keyPressEvent(QKeyEvent *event)
+{
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        choose(m_hue - step, m_saturation);
+        break;
+    case Qt::Key_Right:
+        choose(m_hue + step, m_saturation);
+        break;
+    case Qt::Key_Up:
+        choose(m_hue, m_saturation + step);
+        break;
+    case Qt::Key_Down:
+        choose(m_hue, m_saturation - step);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void HueSaturationField::chooseAt(QPoint position)
+{
+    const int lastX = std::max(1, width() - 1);
+    const int lastY = std::max(1, height() - 1);
+    const int x = std::clamp(position.x(), 0, lastX);
+    const int y = std::clamp(position.y(), 0, lastY);
+    choose(x * 359 / lastX, 255 - y * 255 / lastY);
+}
+
+void HueSaturationField::choose(int hue, int saturation)
+{
+    setHueSaturation(std::clamp(hue, 0, 359), std::clamp(saturation, 0, 255));
+    Q_EMIT hueSaturationChosen(m_hue, m_saturation);
+}

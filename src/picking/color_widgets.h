@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+
+// One clickable color cell of the basic or custom color grid.
+class ColorWell : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    ColorWell(const QColor &color, const QString &accessibleLabel, QWidget *parent);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    QSize sizeHint() const override { return {22, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+    QString m_label;
+};
+
+// A field of hues (left to right) and saturations (full at the top), chosen by mouse or arrows.
+class HueSaturationField : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HueSaturationField(QWidget *parent);
+
+    void setHueSaturation(int hue, int saturation);
+    QSize sizeHint() const override { return {200, 160}; }
+
+Q_SIGNALS:
+    void hueSaturationChosen(int hue, int saturation);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void chooseAt(QPoint position);
+    void choose(int hue, int saturation);
+
+    int m_hue = 0;
+    int m_saturation = 0;
+    QImage m_gradient;
+};

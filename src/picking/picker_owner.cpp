@@ -1,0 +1,75 @@
+#include "picking/picker_owner.h"
+
+#include "picking/color_chooser.h"
+#include "picking/pick_error.h"
+#include "picking/swatch.h"
+
+#include <limits>
+#include <new>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs one step of a pick; a failure ends only that step and leaves its number behind.
+template <typename Step> void resumeNext(qint32 &errorCode, Step &&step)
+{
+    try {
+        step();
+    } catch (const PickError &error) {
+        errorCode = error.number;
+    } catch (const std::bad_alloc &) {
+        errorCode = pick_errors::OutOfMemory;
+    } catch (const std::exception &) {
+        errorCode = pick_errors::InternalError;
+    }
+}
+
+qint32 toPackedColor(qint64 value)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw PickError(pick_errors::Overflow, "chooser color does not fit 32 bits");
+    return static_cast<qint32>(value);
+}
+
+const QString &element(const QStringList &parts, qsizetype index)
+{
+    if (index >= parts.size())
+        throw PickError(pick_errors::SubscriptOutOfRange, "no such part of the color");
+    return parts[index];
+}
+
+float toSingle(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        throw PickError(pick_errors::TypeMismatch, "color part is not a number");
+    if (value > std::numeric_limits<float>::max() || value < std::numeric_limits<float>::lowest())
+        throw PickError(pick_errors::Overflow, "color part is out of range");
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
+{
+    dlg.setCancelError(true);
+    dlg.setColor(PresetColor);
+    dlg.setFlags(PresetFlags);
+
+    qint32 errorCode = 0;
+    resumeNext(errorCode, [&] { dlg.ShowColor(); });
+    if (errorCode == pick_errors::Cancel)
+        return;
+
+    // Any other outcome goes on: the components always describe what the swatch shows.
+    resumeNext(errorCode, [&] { Picture1.setBackColor(toPackedColor(dlg.Color())); });
+    resumeNext(errorCode, [&] {
+        const qint32 swatchColor = Picture1.BackColor();
+        RGB_Parts = LongToRGBString(swatchColor).split(u'|');
+    });
+    resumeNext(errorCode, [&] { Red_Color = toSingle(element(RGB_Parts, 0)); });
+    resumeNext(errorCode, [&] { Green_Color = toSingle(element(RGB_Parts, 1)); });
+    resumeNext(errorCode, [&] { Blue_Color = toSingle(element(RGB_Parts, 2)); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "color/color_components.h"
+
+#include <QStringList>
+
+class ColorChooser;
+class SwatchSurface;
+
+// The state of one picker owner (the main window or one ColorPicker) and the pick that
+// fills it: chooser -> swatch -> RGB text -> RGB_Parts -> components.
+class PickerOwner : public ColorComponents
+{
+protected:
+    PickerOwner() = default;
+    ~PickerOwner() = default;
+
+    static constexpr qint32 PresetColor = 255; // pure red
+    static constexpr qint32 PresetFlags = 3;   // preset selected, custom section expanded
+
+    // Sets up the chooser without protection, so a chooser that cannot be set up throws to
+    // the caller. From showing the chooser on, a failure skips only the rest of its own step.
+    void Pick(ColorChooser &dlg, SwatchSurface &Picture1);
+
+    // Empty until the first pick; afterwards the red, green and blue texts.
+    QStringList RGB_Parts;
+};
