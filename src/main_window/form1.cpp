@@ -36,7 +36,7 @@ Form1::Form1(ColorChooser *chooser)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tovrin Color Picker"_s);
-    setWindowIcon(QIcon(u":/icons/tovrin-color-picker.png"_s));
+    setWindowIcon(QIcon(u":/icons/org.tovrin.ColorPicker.png"_s));
     setFixedSize(ClientSize);
 
     Picture1->setGeometry(8, 8, 81, 25);

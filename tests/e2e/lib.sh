@@ -1,0 +1,121 @@
+# Shared helpers for the end-to-end tests: a private Xvfb display, the real program started on
+# it, and reading back what a user would read. Every wait is bounded polling.
+set -euo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
+XVFB_PID=
+APP_PID=
+WINDOW_TITLE='Tovrin Color Picker'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS COMMAND...: polls every 50 ms until the command succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+start_display() {
+    local n
+    for n in $(seq 90 250); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    wait_for 20 xwininfo -root || fail "Xvfb did not start on $DISPLAY"
+}
+
+# A clean environment for the program: its own home and runtime folders, C locale, no scaling.
+program_env() {
+    mkdir -p "$WORK/home" "$WORK/config" "$WORK/cache" "$WORK/runtime"
+    chmod 700 "$WORK/runtime"
+    export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache"
+    export XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+    unset QT_SCALE_FACTOR QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+}
+
+main_window() {
+    xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1
+}
+
+window_shown() {
+    [ -n "$(main_window)" ]
+}
+
+# start_program COMMAND...: starts it and waits for the main window; sets APP_PID and WINDOW.
+start_program() {
+    program_env
+    "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    wait_for 20 window_shown || fail "the main window did not appear"
+    WINDOW=$(main_window)
+    read -r WIN_X WIN_Y < <(xwininfo -id "$WINDOW" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+}
+
+# click X Y: clicks at a point of the main window's client area.
+click() {
+    xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2))
+    wait_for 5 pointer_at $((WIN_X + $1)) $((WIN_Y + $2)) || fail "pointer did not move"
+    xdotool click 1
+}
+
+pointer_at() {
+    [ "$(xdotool getmouselocation --shell | head -2 | cut -d= -f2 | paste -sd' ')" = "$1 $2" ]
+}
+
+clipboard_is_not() {
+    local now
+    now=$(xclip -o -selection clipboard 2>/dev/null) || return 1
+    [ "$now" != "$1" ]
+}
+
+# read_code: the code as a user copies it from the box (Ctrl+A, Ctrl+C).
+read_code() {
+    local marker="marker-$RANDOM$RANDOM"
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    click 168 20
+    xdotool key --delay 0 ctrl+a ctrl+c
+    wait_for 5 clipboard_is_not "$marker" || fail "nothing was copied from the code box"
+    xclip -o -selection clipboard
+}
+
+# pixel X Y: the color of a point of the main window's client area as #RRGGBB.
+pixel() {
+    import -silent -window root -crop "1x1+$((WIN_X + $1))+$((WIN_Y + $2))" -depth 8 txt:- |
+        grep -o '#[0-9A-F]\{6\}' | head -1
+}
+
+pixel_is() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
+}
+
+# close_window ID: asks the window to close, as its close button does.
+close_window() {
+    python3 "$E2E_DIR/wm_delete.py" "$1"
+}
+
+# wait_exit: waits for the program to end; its exit status goes to EXIT_STATUS.
+wait_exit() {
+    wait_for 10 bash -c "! kill -0 $APP_PID 2>/dev/null || grep -q ' Z ' /proc/$APP_PID/stat" ||
+        fail "the program did not end"
+    EXIT_STATUS=0
+    wait "$APP_PID" || EXIT_STATUS=$?
+    APP_PID=
+}

@@ -1,0 +1,290 @@
+#include "main_window/form1.h"
+#include "picking/color_dialog.h"
+#include "picking/color_dialog_chooser.h"
+#include "picking/pick_error.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using DialogAction = std::function<void(ColorDialog *)>;
+
+// Runs `action` on the dialog once it is open; the action must close it.
+void whenDialogOpens(DialogAction action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        action(dialog);
+        if (dialog->isVisible()) // a failed check left it open
+            dialog->reject();
+    });
+}
+
+// Shows the chooser as a pick does and returns the error it ended with, 0 when confirmed.
+qint32 showChooser(ColorDialogChooser &chooser, DialogAction action, qint32 flags = 3)
+{
+    chooser.setCancelError(true);
+    chooser.setColor(255);
+    chooser.setFlags(flags);
+    whenDialogOpens(std::move(action));
+    try {
+        chooser.ShowColor();
+    } catch (const PickError &error) {
+        return error.number;
+    }
+    return 0;
+}
+
+QLineEdit *hexEdit(ColorDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+}
+
+void typeAndConfirm(ColorDialog *dialog, const QString &text)
+{
+    QTest::keyClicks(hexEdit(dialog), text);
+    QTest::keyClick(hexEdit(dialog), Qt::Key_Return);
+}
+
+struct Window : Form1
+{
+    using PickerOwner::RGB_Parts;
+};
+
+} // namespace
+
+class TestColorDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensOnPresetReadyForTyping();
+    void typedCodeComesBackExactly_data();
+    void typedCodeComesBackExactly();
+    void mistypedCodeDoesNotConfirm();
+    void cancelWays_data();
+    void cancelWays();
+    void withoutFullOpenStartsCollapsed();
+    void controlsFollowEachOther();
+    void customColorsStayWithTheirChooser();
+    void picksOnTheMainWindow();
+
+private:
+    QWidget *m_owner = nullptr;
+    ColorDialogChooser *m_chooser = nullptr;
+};
+
+void TestColorDialog::init()
+{
+    m_owner = new QWidget;
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner));
+    m_chooser = new ColorDialogChooser(m_owner);
+}
+
+void TestColorDialog::cleanup()
+{
+    delete m_owner;
+}
+
+void TestColorDialog::opensOnPresetReadyForTyping()
+{
+    const qint32 error = showChooser(*m_chooser, [this](ColorDialog *dialog) {
+        QCOMPARE(dialog->parentWidget(), m_owner);
+        QVERIFY(dialog->isModal());
+        QVERIFY(dialog->findChild<QWidget *>(u"customSection"_s)->isVisible());
+        QVERIFY(!dialog->findChild<QPushButton *>(u"defineCustomColors"_s)->isEnabled());
+        QCOMPARE(hexEdit(dialog)->text(), u"#FF0000"_s);
+        QCOMPARE(hexEdit(dialog)->selectedText(), u"#FF0000"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), hexEdit(dialog));
+        QTest::keyClick(hexEdit(dialog), Qt::Key_Return);
+    });
+    QCOMPARE(error, 0);
+    QCOMPARE(m_chooser->Color(), 255);
+}
+
+void TestColorDialog::typedCodeComesBackExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("packed");
+    QTest::newRow("bare lowercase") << u"0080ff"_s << qint64(16744448);
+    QTest::newRow("hash") << u"#123456"_s << qint64(0x563412);
+    QTest::newRow("own code") << u"0x0080FFFF"_s << qint64(16744448);
+    QTest::newRow("near grey") << u"#010203"_s << qint64(0x030201);
+    QTest::newRow("near white") << u"FEFEFD"_s << qint64(0xFDFEFE);
+    QTest::newRow("black") << u"000000"_s << qint64(0);
+    QTest::newRow("white") << u"#ffffff"_s << qint64(0xFFFFFF);
+}
+
+void TestColorDialog::typedCodeComesBackExactly()
+{
+    QFETCH(QString, typed);
+    const qint32 error =
+        showChooser(*m_chooser, [typed](ColorDialog *dialog) { typeAndConfirm(dialog, typed); });
+    QCOMPARE(error, 0);
+    QTEST(m_chooser->Color(), "packed");
+}
+
+void TestColorDialog::mistypedCodeDoesNotConfirm()
+{
+    const qint32 error = showChooser(*m_chooser, [](ColorDialog *dialog) {
+        typeAndConfirm(dialog, u"12345g"_s);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(hexEdit(dialog)->selectedText(), u"12345g"_s);
+        QTest::keyClick(hexEdit(dialog), Qt::Key_Escape);
+    });
+    QCOMPARE(error, pick_errors::Cancel);
+    QCOMPARE(m_chooser->Color(), 255);
+}
+
+void TestColorDialog::cancelWays_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("closing the window") << 2;
+}
+
+void TestColorDialog::cancelWays()
+{
+    QFETCH(int, way);
+    const DialogAction cancel = [way](ColorDialog *dialog) {
+        QTest::keyClicks(hexEdit(dialog), u"0080ff"_s);
+        if (way == 0) {
+            const auto buttons = dialog->findChildren<QPushButton *>();
+            auto cancelButton = std::find_if(buttons.begin(), buttons.end(), [](auto *button) {
+                return button->text().remove(u'&') == u"Cancel"_s;
+            });
+            QVERIFY(cancelButton != buttons.end());
+            QTest::mouseClick(*cancelButton, Qt::LeftButton);
+        } else if (way == 1) {
+            QTest::keyClick(hexEdit(dialog), Qt::Key_Escape);
+        } else {
+            dialog->close();
+        }
+    };
+    QCOMPARE(showChooser(*m_chooser, cancel), pick_errors::Cancel);
+    QCOMPARE(m_chooser->Color(), 255);
+
+    // Without CancelError a cancel returns normally and keeps the color.
+    m_chooser->setCancelError(false);
+    whenDialogOpens(cancel);
+    m_chooser->ShowColor();
+    QCOMPARE(m_chooser->Color(), 255);
+}
+
+void TestColorDialog::withoutFullOpenStartsCollapsed()
+{
+    const qint32 error = showChooser(
+        *m_chooser,
+        [](ColorDialog *dialog) {
+            auto *section = dialog->findChild<QWidget *>(u"customSection"_s);
+            QVERIFY(!section->isVisible());
+            QCOMPARE(dialog->currentColor(), QColor(Qt::black));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"defineCustomColors"_s),
+                              Qt::LeftButton);
+            QVERIFY(section->isVisible());
+            typeAndConfirm(dialog, u"abcdef"_s);
+        },
+        /*flags=*/0);
+    QCOMPARE(error, 0);
+    QCOMPARE(m_chooser->Color(), qint64(0xEFCDAB));
+}
+
+void TestColorDialog::controlsFollowEachOther()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        auto spin = [dialog](const char *name) {
+            return dialog->findChild<QSpinBox *>(QLatin1StringView(name) + u"Spin"_s);
+        };
+        spin("red")->setValue(0);
+        spin("green")->setValue(128);
+        spin("blue")->setValue(255);
+        QCOMPARE(hexEdit(dialog)->text(), u"#0080FF"_s);
+        QCOMPARE(spin("hue")->value(), QColor(0, 128, 255).hsvHue());
+        dialog->findChild<QSlider *>(u"valueSlider"_s)->setValue(0);
+        QCOMPARE(hexEdit(dialog)->text(), u"#000000"_s);
+        QCOMPARE(spin("red")->value(), 0);
+        // Black has no hue of its own: the one the user had stays.
+        QCOMPARE(spin("hue")->value(), QColor(0, 128, 255).hsvHue());
+        QTest::mouseClick(dialog->findChild<QWidget *>(u"basicColor21"_s), Qt::LeftButton);
+        QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
+        dialog->accept();
+    });
+    QCOMPARE(m_chooser->Color(), qint64(0xFF0000));
+}
+
+void TestColorDialog::customColorsStayWithTheirChooser()
+{
+    const auto addCustomColor = [](ColorDialog *dialog) {
+        QTest::keyClicks(hexEdit(dialog), u"123456"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"addToCustomColors"_s), Qt::LeftButton);
+        dialog->reject();
+    };
+    QCOMPARE(showChooser(*m_chooser, addCustomColor), pick_errors::Cancel);
+
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QCOMPARE(hexEdit(dialog)->text(), u"#123456"_s);
+        dialog->reject();
+    });
+
+    ColorDialogChooser other(m_owner);
+    showChooser(other, [](ColorDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QCOMPARE(hexEdit(dialog)->text(), u"#FFFFFF"_s);
+        dialog->reject();
+    });
+}
+
+void TestColorDialog::picksOnTheMainWindow()
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *findColor = window.findChild<QPushButton *>(u"FindColor"_s);
+    auto *codeBox = window.findChild<QLineEdit *>(u"Label1"_s);
+    auto *swatch = window.findChild<QWidget *>(u"Picture1"_s);
+
+    whenDialogOpens([](ColorDialog *dialog) { dialog->accept(); });
+    QTest::mouseClick(findColor, Qt::LeftButton);
+    QTRY_COMPARE(codeBox->text(), u"0xFF0000FF"_s);
+
+    whenDialogOpens([](ColorDialog *dialog) {
+        QCOMPARE(hexEdit(dialog)->text(), u"#FF0000"_s);
+        typeAndConfirm(dialog, u"0080ff"_s);
+    });
+    QTest::mouseClick(findColor, Qt::LeftButton);
+    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(window.RGB_Parts, (QStringList{u"0"_s, u"128"_s, u"255"_s}));
+    QCOMPARE(
+        (QStringList{window.Dec_Red_Color(), window.Dec_Green_Color(), window.Dec_Blue_Color()}),
+        (QStringList{u"0"_s, u"128"_s, u"255"_s}));
+    QTRY_COMPARE(codeBox->text(), u"0x0080FFFF"_s);
+
+    // The next pick opens on pure red, expanded, again; cancelling it changes nothing.
+    whenDialogOpens([](ColorDialog *dialog) {
+        QCOMPARE(hexEdit(dialog)->text(), u"#FF0000"_s);
+        QVERIFY(dialog->findChild<QWidget *>(u"customSection"_s)->isVisible());
+        dialog->reject();
+    });
+    QTest::mouseClick(findColor, Qt::LeftButton);
+    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(window.RGB_Parts.size(), 3);
+    QTest::qWait(2 * Form1::RefreshIntervalMs);
+    QCOMPARE(codeBox->text(), u"0x0080FFFF"_s);
+}
+
+QTEST_MAIN(TestColorDialog)
+#include "tst_color_dialog.moc"

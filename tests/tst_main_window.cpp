@@ -1,0 +1,294 @@
+#include "fakes.h"
+#include "main_window/color_code.h"
+#include "main_window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint32 Azure = 16744448; // red 0, green 128, blue 255
+
+// Counts paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Collects what is written to standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        if (pipe(m_pipe) == 0)
+            dup2(m_pipe[1], STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        QByteArray all;
+        char buffer[4096];
+        for (ssize_t n; (n = read(m_pipe[0], buffer, sizeof buffer)) > 0;)
+            all.append(buffer, n);
+        close(m_pipe[0]);
+        m_pipe[0] = -1;
+        return all;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        close(m_pipe[1]);
+        m_saved = -1;
+    }
+    int m_saved = -1;
+    int m_pipe[2] = {-1, -1};
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void window();
+    void tabOrder();
+    void codeBoxIsReadOnly();
+    void codeAppearsAtFirstTick();
+    void colorCode_data();
+    void colorCode();
+    void pickShowsCodeWithinOneTick();
+    void cancelledPickChangesNothing();
+    void idleTicksKeepSelectionAndPaintNothing();
+    void failingHandlerIsReportedAndWindowGoesOn();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        return m_window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QLineEdit *codeBox() const { return child<QLineEdit>("Label1"); }
+    void clickFindColor() { QTest::mouseClick(child<QPushButton>("FindColor"), Qt::LeftButton); }
+
+    FakeChooser *m_chooser = nullptr;
+    Form1 *m_window = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    m_chooser = new FakeChooser;
+    m_window = new Form1(m_chooser);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_window;
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    // The button sits at the top-left of the swatch's interior, inside its 2-pixel border.
+    QTest::newRow("swatch") << u"Picture1"_s << u"Form1"_s << QRect(8, 8, 81, 25);
+    QTest::newRow("button") << u"FindColor"_s << u"Picture1"_s << QRect(2, 2, 25, 21);
+    QTest::newRow("code box") << u"Label1"_s << u"Form1"_s << QRect(120, 8, 97, 25);
+    QTest::newRow("credit") << u"Label2"_s << u"Form1"_s << QRect(0, 48, 225, 17);
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    auto *widget = m_window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+}
+
+void TestMainWindow::window()
+{
+    QCOMPARE(m_window->windowTitle(), u"Tovrin Color Picker"_s);
+    QCOMPARE(m_window->size(), QSize(225, 66));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+
+    auto *swatch = child<QFrame>("Picture1");
+    QCOMPARE(swatch->contentsRect().size(), QSize(77, 21));
+    QCOMPARE(swatch->palette().color(QPalette::Window),
+             m_window->palette().color(QPalette::Window));
+    QCOMPARE(child<QPushButton>("FindColor")->text(), u"..."_s);
+    QCOMPARE(codeBox()->alignment(), Qt::AlignCenter);
+    QVERIFY(codeBox()->font().pointSizeF() > 9.7 && codeBox()->font().pointSizeF() < 9.8);
+    QVERIFY(codeBox()->palette().color(QPalette::Base) !=
+            m_window->palette().color(QPalette::Base));
+    QVERIFY(!child<QLabel>("Label2")->text().isEmpty());
+    QVERIFY(m_window->findChild<QTimer *>(u"Timer1"_s)->isActive());
+    QCOMPARE(m_window->findChild<QTimer *>(u"Timer1"_s)->interval(), 50);
+    QCOMPARE(m_window->findChild<ColorChooser *>(u"dlg"_s), m_chooser);
+}
+
+void TestMainWindow::tabOrder()
+{
+    QApplication::setActiveWindow(m_window);
+    QTRY_COMPARE(QApplication::focusWidget(), codeBox());
+    const QStringList expected{u"Picture1"_s, u"FindColor"_s, u"Label1"_s, u"Picture1"_s};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(child<QLabel>("Label2")->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::codeBoxIsReadOnly()
+{
+    QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
+    codeBox()->setFocus();
+    QTest::keyClicks(codeBox(), u"12"_s);
+    QTest::keyClick(codeBox(), Qt::Key_Backspace);
+    QTest::keyClick(codeBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(codeBox(), Qt::Key_Delete);
+    QTest::keyClick(codeBox(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
+    QVERIFY(codeBox()->isReadOnly());
+    QCOMPARE(codeBox()->focusPolicy(), Qt::StrongFocus);
+}
+
+void TestMainWindow::codeAppearsAtFirstTick()
+{
+    delete m_window;
+    m_window = new Form1(new FakeChooser);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QCOMPARE(codeBox()->text(), QString());
+    QSignalSpy edits(codeBox(), &QLineEdit::textChanged);
+    QVERIFY(edits.wait(1000));
+    QVERIFY2(sinceStart.elapsed() >= 45, qPrintable(QString::number(sinceStart.elapsed())));
+    QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
+}
+
+void TestMainWindow::colorCode_data()
+{
+    QTest::addColumn<QStringList>("hexTexts");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("zeros") << QStringList{u"0"_s, u"0"_s, u"0"_s} << u"0x000000FF"_s;
+    QTest::newRow("10 11 12") << QStringList{u"A"_s, u"B"_s, u"C"_s} << u"0x0A0B0CFF"_s;
+    QTest::newRow("0 128 255") << QStringList{u"0"_s, u"80"_s, u"FF"_s} << u"0x0080FFFF"_s;
+    QTest::newRow("white") << QStringList{u"FF"_s, u"FF"_s, u"FF"_s} << u"0xFFFFFFFF"_s;
+    QTest::newRow("empty gets no zero") << QStringList{QString(), u"F"_s, u"10"_s} << u"0x0F10FF"_s;
+    QTest::newRow("long used whole")
+        << QStringList{u"FFFFFF0F"_s, u"ABC"_s, u"1"_s} << u"0xFFFFFF0FABC01FF"_s;
+}
+
+void TestMainWindow::colorCode()
+{
+    QFETCH(QStringList, hexTexts);
+    QTEST(::colorCode(hexTexts[0], hexTexts[1], hexTexts[2]), "code");
+}
+
+void TestMainWindow::pickShowsCodeWithinOneTick()
+{
+    QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
+    m_chooser->userChoice = Azure;
+    QElapsedTimer sincePick;
+    clickFindColor();
+    sincePick.start();
+    auto *swatch = child<QFrame>("Picture1");
+    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(codeBox()->text(), u"0x0080FFFF"_s, 1000);
+    QVERIFY2(sincePick.elapsed() <= 200, qPrintable(QString::number(sincePick.elapsed())));
+    QCOMPARE(m_chooser->shows.size(), 1);
+}
+
+void TestMainWindow::cancelledPickChangesNothing()
+{
+    m_chooser->userChoice = 255;
+    clickFindColor();
+    QTRY_COMPARE(codeBox()->text(), u"0xFF0000FF"_s);
+    m_chooser->userChoice.reset();
+    clickFindColor();
+    QCOMPARE(m_chooser->shows.size(), 2);
+    QTest::qWait(120);
+    QCOMPARE(codeBox()->text(), u"0xFF0000FF"_s);
+    QCOMPARE(child<QFrame>("Picture1")->palette().color(QPalette::Window), QColor(Qt::red));
+}
+
+void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
+{
+    QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
+    codeBox()->setFocus();
+    codeBox()->setSelection(2, 6);
+    QTest::qWait(10 * Form1::RefreshIntervalMs);
+    QCOMPARE(codeBox()->selectedText(), u"000000"_s);
+
+    // Away from the box, so that no caret blinks in it.
+    child<QWidget>("Picture1")->setFocus();
+    QTest::qWait(Form1::RefreshIntervalMs);
+    PaintCounter paints(codeBox());
+    QTest::qWait(10 * Form1::RefreshIntervalMs);
+    QCOMPARE(paints.count, 0);
+}
+
+void TestMainWindow::failingHandlerIsReportedAndWindowGoesOn()
+{
+    m_chooser->failAt = FakeChooser::SetColor;
+    m_chooser->failNumber = 28;
+    StderrCapture captured;
+    clickFindColor();
+    const QByteArray report = captured.text();
+    QCOMPARE(report.count('\n'), 1);
+    QVERIFY2(report.contains("pick failed: injected failure"), report.constData());
+
+    m_chooser->failAt = FakeChooser::None;
+    m_chooser->userChoice = Azure;
+    clickFindColor();
+    QTRY_COMPARE(codeBox()->text(), u"0x0080FFFF"_s);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
