@@ -32,7 +32,7 @@ Form1::Form1(ColorChooser *chooser)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Picture1(new Swatch(this)), Label1(new QLineEdit(this)), Timer1(new QTimer(this)),
-      dlg(chooser ? chooser : new ColorDialogChooser(this)), Label2(new QLabel(this))
+      dlg(adoptChooser(chooser, this)), Label2(new QLabel(this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tovrin Color Picker"_s);
@@ -55,9 +55,6 @@ Form1::Form1(ColorChooser *chooser)
     Timer1->setObjectName(u"Timer1"_s);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     Timer1->start(RefreshIntervalMs);
-
-    dlg->setParent(this);
-    dlg->setObjectName(u"dlg"_s);
 
     Label2->setObjectName(u"Label2"_s);
     Label2->setGeometry(0, 48, 225, 17);

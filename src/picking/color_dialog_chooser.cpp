@@ -23,3 +23,11 @@ void ColorDialogChooser::ShowColor()
         throw PickError(pick_errors::Cancel, "color dialog cancelled");
     }
 }
+
+ColorChooser *adoptChooser(ColorChooser *given, QObject *owner)
+{
+    ColorChooser *chooser = given ? given : new ColorDialogChooser;
+    chooser->setParent(owner);
+    chooser->setObjectName(QStringLiteral("dlg"));
+    return chooser;
+}

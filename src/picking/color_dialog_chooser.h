@@ -30,3 +30,6 @@ private:
     CustomColors m_customColors;
     int m_nextCustomSlot = 0;
 };
+
+// The chooser an owner keeps as its child "dlg": the given one, or a new ColorDialogChooser.
+ColorChooser *adoptChooser(ColorChooser *given, QObject *owner);

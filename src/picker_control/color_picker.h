@@ -1,0 +1,29 @@
+#pragma once
+
+#include "picking/picker_owner.h"
+
+#include <QWidget>
+
+class ColorChooser;
+class Swatch;
+
+// The picker as a control for a host window of the program: a swatch with a "..." button, its
+// own chooser and its own stored color. Hosts read the color through the seven members.
+class ColorPicker : public QWidget, public PickerOwner
+{
+    Q_OBJECT
+public:
+    static constexpr QSize DesignSize{81, 25};
+
+    explicit ColorPicker(QWidget *parent = nullptr);
+    // Takes ownership of chooser.
+    ColorPicker(ColorChooser *chooser, QWidget *parent);
+
+    QSize sizeHint() const override { return DesignSize; }
+
+private:
+    void FindColor_Click();
+
+    ColorChooser *dlg;
+    Swatch *Picture1;
+};

@@ -1,0 +1,175 @@
+#include "fakes.h"
+#include "main_window/form1.h"
+#include "picker_control/color_picker.h"
+#include "picking/color_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint32 Azure = 16744448; // red 0, green 128, blue 255
+
+QStringList componentTexts(const ColorPicker &picker)
+{
+    return {picker.Dec_Red_Color(), picker.Dec_Green_Color(), picker.Dec_Blue_Color(),
+            picker.Hex_Red_Color(), picker.Hex_Green_Color(), picker.Hex_Blue_Color()};
+}
+
+QStringList componentTexts(const Form1 &window)
+{
+    return {window.Dec_Red_Color(), window.Dec_Green_Color(), window.Dec_Blue_Color(),
+            window.Hex_Red_Color(), window.Hex_Green_Color(), window.Hex_Blue_Color()};
+}
+
+const QStringList Zeros(6, u"0"_s);
+
+// A host window of the tests' own: two controls beside a main window.
+struct Host
+{
+    FakeChooser *firstChooser = new FakeChooser;
+    FakeChooser *windowChooser = new FakeChooser;
+    QWidget window;
+    ColorPicker *first = new ColorPicker(firstChooser, &window);
+    ColorPicker *second = new ColorPicker(&window);
+    Form1 mainWindow{windowChooser};
+
+    Host()
+    {
+        second->move(100, 0);
+        window.resize(200, 60);
+        window.show();
+        mainWindow.show();
+    }
+};
+
+void clickFindColor(ColorPicker *picker)
+{
+    QTest::mouseClick(picker->findChild<QPushButton *>(u"FindColor"_s), Qt::LeftButton);
+}
+
+QColor swatchColor(ColorPicker *picker)
+{
+    return picker->findChild<QWidget *>(u"Picture1"_s)->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestPickerControl : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void structure();
+    void newInstanceReadsZero();
+    void pickChangesOnlyItsOwnInstance();
+    void pickWithTheRealDialog();
+    void cancelledPickOnNewInstance();
+    void enlargedControlKeepsChildren_data();
+    void enlargedControlKeepsChildren();
+};
+
+void TestPickerControl::structure()
+{
+    Host host;
+    ColorPicker *picker = host.first;
+    QCOMPARE(picker->size(), QSize(81, 25));
+    QCOMPARE(picker->sizeHint(), QSize(81, 25));
+
+    QStringList children;
+    for (QObject *child : picker->children())
+        children << child->objectName();
+    QCOMPARE(children, (QStringList{u"dlg"_s, u"Picture1"_s}));
+    auto *swatch = picker->findChild<QWidget *>(u"Picture1"_s);
+    auto *button = picker->findChild<QPushButton *>(u"FindColor"_s);
+    QCOMPARE(button->parentWidget(), swatch);
+    QCOMPARE(swatch->geometry(), QRect(0, 0, 81, 25));
+    QCOMPARE(button->geometry(), QRect(2, 2, 25, 21));
+    QCOMPARE(button->text(), u"..."_s);
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+    QCOMPARE(swatch->nextInFocusChain(), button);
+
+    // No signals, slots or properties beyond the toolkit's own.
+    const QMetaObject *meta = picker->metaObject();
+    QCOMPARE(meta->methodCount(), QWidget::staticMetaObject.methodCount());
+    QCOMPARE(meta->propertyCount(), QWidget::staticMetaObject.propertyCount());
+
+    QVERIFY(host.mainWindow.findChildren<ColorPicker *>().isEmpty());
+}
+
+void TestPickerControl::newInstanceReadsZero()
+{
+    Host host;
+    QCOMPARE(componentTexts(*host.first), Zeros);
+    QCOMPARE(componentTexts(*host.second), Zeros);
+}
+
+void TestPickerControl::pickChangesOnlyItsOwnInstance()
+{
+    Host host;
+    const QString before = host.first->LongToRGBString(255);
+    host.firstChooser->userChoice = Azure;
+    clickFindColor(host.first);
+
+    QCOMPARE(componentTexts(*host.first),
+             (QStringList{u"0"_s, u"128"_s, u"255"_s, u"0"_s, u"80"_s, u"FF"_s}));
+    QCOMPARE(swatchColor(host.first), QColor(0, 128, 255));
+    QCOMPARE(componentTexts(*host.second), Zeros);
+    QCOMPARE(swatchColor(host.second), host.window.palette().color(QPalette::Window));
+    QCOMPARE(componentTexts(host.mainWindow), Zeros);
+    QTest::qWait(2 * Form1::RefreshIntervalMs);
+    QCOMPARE(host.mainWindow.findChild<QLineEdit *>(u"Label1"_s)->text(), u"0x000000FF"_s);
+    QCOMPARE(host.windowChooser->shows.size(), 0);
+
+    QCOMPARE(host.first->LongToRGBString(255), before);
+    QCOMPARE(before, u"255|0|0"_s);
+}
+
+void TestPickerControl::pickWithTheRealDialog()
+{
+    Host host;
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+        QTest::keyClicks(hex, u"#0080FF"_s);
+        QTest::keyClick(hex, Qt::Key_Return);
+    });
+    clickFindColor(host.second);
+    QCOMPARE(componentTexts(*host.second),
+             (QStringList{u"0"_s, u"128"_s, u"255"_s, u"0"_s, u"80"_s, u"FF"_s}));
+    QCOMPARE(componentTexts(*host.first), Zeros);
+    QCOMPARE(componentTexts(host.mainWindow), Zeros);
+}
+
+void TestPickerControl::cancelledPickOnNewInstance()
+{
+    Host host;
+    host.firstChooser->userChoice.reset();
+    clickFindColor(host.first);
+    QCOMPARE(host.firstChooser->shows.size(), 1);
+    QCOMPARE(componentTexts(*host.first), Zeros);
+    QCOMPARE(swatchColor(host.first), host.window.palette().color(QPalette::Window));
+}
+
+void TestPickerControl::enlargedControlKeepsChildren_data()
+{
+    QTest::addColumn<QSize>("hostSize");
+    QTest::newRow("larger") << QSize(300, 120);
+    QTest::newRow("smaller") << QSize(40, 10);
+}
+
+void TestPickerControl::enlargedControlKeepsChildren()
+{
+    QFETCH(QSize, hostSize);
+    Host host;
+    host.first->resize(hostSize);
+    QCOMPARE(host.first->findChild<QWidget *>(u"Picture1"_s)->geometry(), QRect(0, 0, 81, 25));
+    QCOMPARE(host.first->findChild<QWidget *>(u"FindColor"_s)->geometry(), QRect(2, 2, 25, 21));
+}
+
+QTEST_MAIN(TestPickerControl)
+#include "tst_picker_control.moc"
