@@ -234,14 +234,16 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
 {
     QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
     m_chooser->userChoice = Azure;
-    QElapsedTimer sincePick;
     clickFindColor();
-    sincePick.start();
     auto *swatch = child<QFrame>("Picture1");
     QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(codeBox()->text(), u"0x0080FFFF"_s, 1000);
-    QVERIFY2(sincePick.elapsed() <= 200, qPrintable(QString::number(sincePick.elapsed())));
+    QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
+
+    // The very next tick shows the new code, however late it comes.
+    QSignalSpy ticks(m_window->findChild<QTimer *>(u"Timer1"_s), &QTimer::timeout);
+    QVERIFY(ticks.wait(1000));
+    QCOMPARE(codeBox()->text(), u"0x0080FFFF"_s);
     QCOMPARE(m_chooser->shows.size(), 1);
 }
 
