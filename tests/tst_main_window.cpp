@@ -2,6 +2,7 @@
 #include "main_window/color_code.h"
 #include "main_window/form1.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void layout();
     void window();
     void tabOrder();
+    void accessibleTexts_data();
+    void accessibleTexts();
     void codeBoxIsReadOnly();
     void codeAppearsAtFirstTick();
     void colorCode_data();
@@ -184,6 +187,29 @@ void TestMainWindow::tabOrder()
     QCOMPARE(child<QLabel>("Label2")->focusPolicy(), Qt::NoFocus);
 }
 
+void TestMainWindow::accessibleTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("descriptionPart");
+    QTest::newRow("button") << u"FindColor"_s << u"Choose color"_s << u"color dialog"_s;
+    QTest::newRow("swatch") << u"Picture1"_s << u"Selected color"_s << u"No color"_s;
+    QTest::newRow("code box") << u"Label1"_s << u"Color code"_s << u"0xRRGGBBFF"_s;
+    QTest::newRow("credit") << u"Label2"_s << u"Credits"_s << u"Tovrin"_s;
+}
+
+void TestMainWindow::accessibleTexts()
+{
+    QFETCH(QString, name);
+    QAccessibleInterface *accessible =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(name));
+    QVERIFY(accessible);
+    QTEST(accessible->text(QAccessible::Name), "accessibleName");
+    QFETCH(QString, descriptionPart);
+    QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionPart),
+             qPrintable(accessible->text(QAccessible::Description)));
+}
+
 void TestMainWindow::codeBoxIsReadOnly()
 {
     QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
@@ -238,6 +264,8 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     auto *swatch = child<QFrame>("Picture1");
     QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
+             u"#0080FF"_s);
     QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
 
     // The very next tick shows the new code, however late it comes.

@@ -47,6 +47,9 @@ Form1::Form1(ColorChooser *chooser)
     Label1->setReadOnly(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(codeFont());
+    Label1->setAccessibleName(u"Color code"_s);
+    Label1->setAccessibleDescription(
+        u"Code of the chosen color as 0xRRGGBBFF, to select and copy"_s);
     QPalette codePalette = Label1->palette();
     // A scroll-bar shade rather than the usual text-box white sets the code apart.
     codePalette.setColor(QPalette::Base, palette().color(QPalette::Button).darker(115));
@@ -62,6 +65,8 @@ Form1::Form1(ColorChooser *chooser)
     Label2->setLineWidth(1);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setText(u"Made by the Tovrin team"_s);
+    Label2->setAccessibleName(u"Credits"_s);
+    Label2->setAccessibleDescription(Label2->text());
 
     setTabOrder(Label1, Picture1);
     setTabOrder(Picture1, Picture1->findColorButton());

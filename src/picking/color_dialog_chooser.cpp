@@ -17,7 +17,11 @@ void ColorDialogChooser::ShowColor()
     const QColor initial = (m_flags & FlagRgbInit) ? fromPacked(m_color) : QColor(Qt::black);
     ColorDialog dialog(owner ? owner->window() : nullptr, initial, (m_flags & FlagFullOpen) != 0,
                        m_customColors, m_nextCustomSlot);
-    if (dialog.exec() == QDialog::Accepted) {
+    const int result = dialog.exec();
+    // Without a window manager the keyboard focus would stay with the closed dialog.
+    if (owner)
+        owner->window()->activateWindow();
+    if (result == QDialog::Accepted) {
         m_color = toPacked(dialog.currentColor());
     } else if (m_cancelError) {
         throw PickError(pick_errors::Cancel, "color dialog cancelled");

@@ -17,8 +17,12 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), FindColor(new QPushButton(u"..
     // Fill with the window's own color until a pick paints it.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    setAccessibleName(u"Selected color"_s);
+    setAccessibleDescription(u"No color chosen yet"_s);
 
     FindColor->setObjectName(u"FindColor"_s);
+    FindColor->setAccessibleName(u"Choose color"_s);
+    FindColor->setAccessibleDescription(u"Opens the color dialog"_s);
     FindColor->setAutoDefault(false);
     FindColor->setDefault(false);
     FindColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
@@ -29,6 +33,7 @@ void Swatch::setBackColor(qint32 packedColor)
     QPalette swatchPalette = palette();
     swatchPalette.setColor(QPalette::Window, fromPacked(packedColor));
     setPalette(swatchPalette);
+    setAccessibleDescription(fromPacked(packedColor).name().toUpper());
 }
 
 qint32 Swatch::BackColor() const

@@ -26,7 +26,8 @@ initial_swatch=$(pixel "${SWATCH[@]}")
 open_dialog
 transient=$(xprop -id "$DIALOG" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
 [ $((transient)) -eq $((WINDOW)) ] || fail "the dialog is not transient for the main window"
-xprop -id "$DIALOG" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal"
+state=$(xprop -id "$DIALOG" _NET_WM_STATE)
+grep -q _NET_WM_STATE_MODAL <<<"$state" || fail "the dialog is not modal"
 # xwininfo lists the root's children from the top of the stack down.
 stacking=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | tr -d ' ')
 main_at=$(grep -n -x "$(printf '0x%x' "$WINDOW")" <<<"$stacking" | cut -d: -f1)

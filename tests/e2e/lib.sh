@@ -31,14 +31,13 @@ wait_for() {
 }
 
 start_display() {
-    local n
-    for n in $(seq 90 250); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-    done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and reports it, so parallel tests never share one.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$n"
-    wait_for 20 xwininfo -root || fail "Xvfb did not start on $DISPLAY"
+    wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(head -1 "$WORK/display")"
+    wait_for 20 xwininfo -root || fail "Xvfb does not answer on $DISPLAY"
 }
 
 # A clean environment for the program: its own home and runtime folders, C locale, no scaling.
