@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picking/color_chooser.h"
+#include "picking/packed_color.h"
 #include "picking/pick_error.h"
 #include "picking/swatch.h"
 
@@ -93,3 +94,9 @@ public:
         return color;
     }
 };
+
+// The color the swatch shows, as the pick left it.
+inline QColor swatchColor(const QWidget *swatch)
+{
+    return fromPacked(qobject_cast<const Swatch *>(swatch)->BackColor());
+}

@@ -1,3 +1,4 @@
+#include "fakes.h"
 #include "main_window/form1.h"
 #include "picking/color_dialog.h"
 #include "picking/color_dialog_chooser.h"
@@ -266,7 +267,7 @@ void TestColorDialog::picksOnTheMainWindow()
         typeAndConfirm(dialog, u"0080ff"_s);
     });
     QTest::mouseClick(findColor, Qt::LeftButton);
-    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(window.RGB_Parts, (QStringList{u"0"_s, u"128"_s, u"255"_s}));
     QCOMPARE(
         (QStringList{window.Dec_Red_Color(), window.Dec_Green_Color(), window.Dec_Blue_Color()}),
@@ -280,7 +281,7 @@ void TestColorDialog::picksOnTheMainWindow()
         dialog->reject();
     });
     QTest::mouseClick(findColor, Qt::LeftButton);
-    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(window.RGB_Parts.size(), 3);
     QTest::qWait(2 * Form1::RefreshIntervalMs);
     QCOMPARE(codeBox->text(), u"0x0080FFFF"_s);

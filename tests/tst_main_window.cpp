@@ -160,8 +160,7 @@ void TestMainWindow::window()
 
     auto *swatch = child<QFrame>("Picture1");
     QCOMPARE(swatch->contentsRect().size(), QSize(77, 21));
-    QCOMPARE(swatch->palette().color(QPalette::Window),
-             m_window->palette().color(QPalette::Window));
+    QCOMPARE(swatchColor(swatch), m_window->palette().color(QPalette::Window));
     QCOMPARE(child<QPushButton>("FindColor")->text(), u"..."_s);
     QCOMPARE(codeBox()->alignment(), Qt::AlignCenter);
     QVERIFY(codeBox()->font().pointSizeF() > 9.7 && codeBox()->font().pointSizeF() < 9.8);
@@ -262,7 +261,7 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     m_chooser->userChoice = Azure;
     clickFindColor();
     auto *swatch = child<QFrame>("Picture1");
-    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0, 128, 255));
+    QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
              u"#0080FF"_s);
@@ -285,7 +284,7 @@ void TestMainWindow::cancelledPickChangesNothing()
     QCOMPARE(m_chooser->shows.size(), 2);
     QTest::qWait(120);
     QCOMPARE(codeBox()->text(), u"0xFF0000FF"_s);
-    QCOMPARE(child<QFrame>("Picture1")->palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(swatchColor(child<QFrame>("Picture1")), QColor(Qt::red));
 }
 
 void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
@@ -300,7 +299,7 @@ void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
     child<QWidget>("Picture1")->setFocus();
     QTest::qWait(Form1::RefreshIntervalMs);
     PaintCounter paints(codeBox());
-    QTest::qWait(10 * Form1::RefreshIntervalMs);
+    QTest::qWait(100 * Form1::RefreshIntervalMs);
     QCOMPARE(paints.count, 0);
 }
 

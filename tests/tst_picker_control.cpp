@@ -54,7 +54,7 @@ void clickFindColor(ColorPicker *picker)
 
 QColor swatchColor(ColorPicker *picker)
 {
-    return picker->findChild<QWidget *>(u"Picture1"_s)->palette().color(QPalette::Window);
+    return swatchColor(picker->findChild<QWidget *>(u"Picture1"_s));
 }
 
 } // namespace

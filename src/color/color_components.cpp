@@ -4,14 +4,38 @@
 
 namespace color_text {
 
+// Appends value in plain decimal, "-" first when negative.
+static void appendDecimal(char16_t *&out, qint32 value)
+{
+    if (value < 0) {
+        *out++ = u'-';
+        value = -value;
+    }
+    char16_t digits[3];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+}
+
 QString rgbString(qint32 packed)
 {
     // C++ division truncates toward zero, so these remainders carry the sign of packed.
     const qint32 red = packed % 256;
     const qint32 green = (packed >> 8) % 256;
-    const auto blue = static_cast<quint8>((packed & 0xFF0000) >> 16);
-    return QString::number(red) + QLatin1Char('|') + QString::number(green) + QLatin1Char('|') +
-           QString::number(blue);
+    const qint32 blue = (packed & 0xFF0000) >> 16;
+    // Built in place with a single allocation: cheap enough to check all 2^32 inputs.
+    char16_t text[13];
+    char16_t *out = text;
+    appendDecimal(out, red);
+    *out++ = u'|';
+    appendDecimal(out, green);
+    *out++ = u'|';
+    appendDecimal(out, blue);
+    return QString(reinterpret_cast<const QChar *>(text), out - text);
 }
 
 static qint32 toInt32(float component)

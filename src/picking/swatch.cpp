@@ -14,9 +14,6 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), FindColor(new QPushButton(u"..
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::TabFocus);
-    // Fill with the window's own color until a pick paints it.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
     setAccessibleName(u"Selected color"_s);
     setAccessibleDescription(u"No color chosen yet"_s);
 
@@ -30,27 +27,29 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), FindColor(new QPushButton(u"..
 
 void Swatch::setBackColor(qint32 packedColor)
 {
-    QPalette swatchPalette = palette();
-    swatchPalette.setColor(QPalette::Window, fromPacked(packedColor));
-    setPalette(swatchPalette);
-    setAccessibleDescription(fromPacked(packedColor).name().toUpper());
+    m_backColor = fromPacked(packedColor);
+    setAccessibleDescription(m_backColor.name().toUpper());
+    update();
 }
 
 qint32 Swatch::BackColor() const
 {
-    return toPacked(palette().color(QPalette::Window));
+    // Until a pick paints it, the swatch shows the window's own background.
+    return toPacked(m_backColor.isValid() ? m_backColor : palette().color(QPalette::Window));
 }
 
-void Swatch::paintEvent(QPaintEvent *event)
+void Swatch::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (m_backColor.isValid())
+        painter.fillRect(contentsRect(), m_backColor);
+    drawFrame(&painter);
     if (!hasFocus())
         return;
     // The panel takes focus from the keyboard; show where it is, right of the button.
-    QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = contentsRect().adjusted(ButtonSize.width() + 2, 2, -2, -2);
-    option.backgroundColor = palette().color(QPalette::Window);
+    option.backgroundColor = fromPacked(BackColor());
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

@@ -31,8 +31,11 @@ public:
     qint32 BackColor() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
 
 private:
     QPushButton *FindColor;
+    // Painted by hand rather than through the palette, so the button inside keeps its own
+    // colors and the style caches nothing per picked color.
+    QColor m_backColor;
 };

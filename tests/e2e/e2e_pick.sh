@@ -20,6 +20,8 @@ open_dialog() {
 }
 
 start_display
+# LeakSanitizer cannot run under ptrace; the other tests check leaks.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 start_program strace -f -qq -e trace=open,openat,creat,socket -o "$WORK/strace.log" "$app"
 initial_swatch=$(pixel "${SWATCH[@]}")
 

@@ -10,6 +10,10 @@ WINDOW_TITLE='Tovrin Color Picker'
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/app.err" ]; then
+        echo "--- the program's standard error:" >&2
+        tail -40 "$WORK/app.err" >&2
+    fi
     exit 1
 }
 
