@@ -76,10 +76,14 @@ Form1::Form1(ColorChooser *chooser)
 void Form1::Timer1_Timer()
 {
     runGuarded("refresh", [this] {
+        const std::array<float, 3> components{Red_Color, Green_Color, Blue_Color};
+        if (m_shownComponents == components)
+            return;
         const QString Color_Code = colorCode(Hex_Red_Color(), Hex_Green_Color(), Hex_Blue_Color());
-        // Rewriting the same text would drop the user's selection every tick.
+        // Rewriting the same text would drop the user's selection.
         if (Label1->text() != Color_Code)
             Label1->setText(Color_Code);
+        m_shownComponents = components;
     });
 }
 

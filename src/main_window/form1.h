@@ -3,6 +3,8 @@
 #include "picking/picker_owner.h"
 
 #include <QWidget>
+#include <array>
+#include <optional>
 
 class ColorChooser;
 class QLabel;
@@ -31,4 +33,7 @@ private:
     QTimer *Timer1;
     ColorChooser *dlg;
     QLabel *Label2;
+
+    // The components the code box shows: a tick that finds them unchanged has nothing to do.
+    std::optional<std::array<float, 3>> m_shownComponents;
 };

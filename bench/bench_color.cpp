@@ -1,0 +1,78 @@
+// Times the color texts and one refresh of the main window.
+#include "color/color_components.h"
+#include "main_window/color_code.h"
+#include "main_window/form1.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Components : ColorComponents
+{
+    Components()
+    {
+        Red_Color = 0;
+        Green_Color = 128;
+        Blue_Color = 255;
+    }
+};
+
+void longToRgbString(benchmark::State &state)
+{
+    const Components components;
+    qint32 color = 16744448;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(components.LongToRGBString(color));
+        color = (color * 1103515245 + 12345) & 0xFFFFFF;
+    }
+}
+BENCHMARK(longToRgbString);
+
+void componentTexts(benchmark::State &state)
+{
+    const Components components;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(components.Dec_Red_Color());
+        benchmark::DoNotOptimize(components.Dec_Green_Color());
+        benchmark::DoNotOptimize(components.Dec_Blue_Color());
+        benchmark::DoNotOptimize(components.Hex_Red_Color());
+        benchmark::DoNotOptimize(components.Hex_Green_Color());
+        benchmark::DoNotOptimize(components.Hex_Blue_Color());
+    }
+}
+BENCHMARK(componentTexts);
+
+void colorCodeText(benchmark::State &state)
+{
+    const Components components;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(colorCode(components.Hex_Red_Color(), components.Hex_Green_Color(),
+                                           components.Hex_Blue_Color()));
+}
+BENCHMARK(colorCodeText);
+
+// One tick of the refresh as the window runs it, with nothing changed since the last.
+void idleRefresh(benchmark::State &state)
+{
+    Form1 window;
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+    for (auto _ : state)
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+BENCHMARK(idleRefresh);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
