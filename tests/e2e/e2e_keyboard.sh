@@ -19,12 +19,8 @@ xdotool key Return
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Color( |\$)'" ||
     fail "Enter did not confirm the dialog"
 
-marker="marker-$RANDOM"
-printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
 # Focus is back on "..." after the dialog: Tab wraps to the code box.
-xdotool key --delay 50 Tab ctrl+a ctrl+c
-wait_for 5 clipboard_is_not "$marker" || fail "nothing was copied"
-code=$(xclip -o -selection clipboard)
+code=$(copy_with Tab ctrl+a ctrl+c)
 [ "$code" = "0x1A2B3CFF" ] || fail "copied '$code' instead of 0x1A2B3CFF"
 
 close_window "$WINDOW"

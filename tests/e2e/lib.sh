@@ -89,14 +89,19 @@ clipboard_is_not() {
     [ "$now" != "$1" ]
 }
 
-# read_code: the code as a user copies it from the box (Ctrl+A, Ctrl+C).
-read_code() {
+# copy_with KEYS...: sends the keys (which end in a copy) and prints what reached the clipboard.
+copy_with() {
     local marker="marker-$RANDOM$RANDOM"
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    click 168 20
-    xdotool key --delay 0 ctrl+a ctrl+c
-    wait_for 5 clipboard_is_not "$marker" || fail "nothing was copied from the code box"
+    xdotool key --delay 20 "$@"
+    wait_for 5 clipboard_is_not "$marker" || fail "nothing was copied"
     xclip -o -selection clipboard
+}
+
+# read_code: the code as a user copies it from the box (click, Ctrl+A, Ctrl+C).
+read_code() {
+    click 168 20
+    copy_with ctrl+a ctrl+c
 }
 
 # pixel X Y: the color of a point of the main window's client area as #RRGGBB.
