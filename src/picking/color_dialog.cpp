@@ -1,14 +1,18 @@
 #include "picking/color_dialog.h"
 
 #include "picking/color_widgets.h"
+#include "picking/screen_color_source.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -49,9 +53,24 @@ QSpinBox *makeSpin(int maximum, const QString &accessibleName, QWidget *parent)
 } // namespace
 
 ColorDialog::ColorDialog(QWidget *parent, const QColor &initial, bool customSectionExpanded,
-                         ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot)
-    : QDialog(parent), m_customColors(customColors), m_nextCustomSlot(nextCustomSlot)
+                         ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot,
+                         ScreenColorSource *screenSource)
+    : QDialog(parent), m_customColors(customColors), m_nextCustomSlot(nextCustomSlot),
+      m_screenSource(screenSource)
 {
+    if (m_screenSource) {
+        m_screenSource->setParent(this);
+        connect(m_screenSource, &ScreenColorSource::colorPicked, this, [this](const QColor &color) {
+            m_pickScreenButton->setEnabled(true);
+            present(color, Source::Other);
+        });
+        connect(m_screenSource, &ScreenColorSource::pickFailed, this,
+                [this](const QString &reason) {
+                    m_pickScreenButton->setEnabled(true);
+                    m_screenStatus->setText(reason);
+                    m_screenStatus->show();
+                });
+    }
     setObjectName(u"colorDialog"_s);
     setWindowTitle(u"Color"_s);
     setWindowModality(Qt::WindowModal);
@@ -212,6 +231,20 @@ QWidget *ColorDialog::makeCustomSection()
     addButton->setAutoDefault(false);
     connect(addButton, &QPushButton::clicked, this, &ColorDialog::addToCustomColors);
     layout->addWidget(addButton);
+
+    m_pickScreenButton = new QPushButton(u"&Pick Screen Color"_s, section);
+    m_pickScreenButton->setObjectName(u"pickScreenColor"_s);
+    m_pickScreenButton->setAutoDefault(false);
+    m_pickScreenButton->setAccessibleDescription(
+        u"Takes the color of a point on the screen: move the pointer there and click; "
+        u"Escape goes back"_s);
+    m_pickScreenButton->setVisible(m_screenSource != nullptr);
+    connect(m_pickScreenButton, &QPushButton::clicked, this, &ColorDialog::pickScreenColor);
+    layout->addWidget(m_pickScreenButton);
+    m_screenStatus = new QLabel(section);
+    m_screenStatus->setObjectName(u"screenStatus"_s);
+    m_screenStatus->hide();
+    layout->addWidget(m_screenStatus);
     return section;
 }
 
@@ -300,4 +333,70 @@ void ColorDialog::addToCustomColors()
     m_customColors[slot] = m_current;
     m_customWells[m_nextCustomSlot]->setColor(m_current);
     m_nextCustomSlot = (m_nextCustomSlot + 1) % ColorDialogChooser::CustomColorCount;
+}
+
+void ColorDialog::pickScreenColor()
+{
+    m_screenStatus->hide();
+    if (!m_screenSource->followsPointer()) {
+        m_pickScreenButton->setEnabled(false);
+        m_screenSource->requestColor();
+        return;
+    }
+    m_colorBeforePicking = m_current;
+    m_pickingFromScreen = true;
+    setMouseTracking(true);
+    grabMouse(Qt::CrossCursor);
+    grabKeyboard();
+    followPointer(QCursor::pos()); // the pointer may already be where the user wants it
+}
+
+void ColorDialog::followPointer(const QPointF &globalPosition)
+{
+    const QColor color = m_screenSource->colorAt(globalPosition);
+    if (color.isValid())
+        present(color, Source::Other);
+}
+
+void ColorDialog::finishPickingFromScreen()
+{
+    m_pickingFromScreen = false;
+    releaseKeyboard();
+    releaseMouse();
+    setMouseTracking(false);
+}
+
+void ColorDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pickingFromScreen)
+        followPointer(event->globalPosition());
+    else
+        QDialog::mouseMoveEvent(event);
+}
+
+void ColorDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_pickingFromScreen)
+        return QDialog::mousePressEvent(event);
+    followPointer(event->globalPosition());
+    finishPickingFromScreen();
+}
+
+void ColorDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_pickingFromScreen)
+        return QDialog::keyPressEvent(event);
+    // Escape ends picking with the color from before; Enter keeps the one under the pointer.
+    if (event->key() == Qt::Key_Escape)
+        present(m_colorBeforePicking, Source::Other);
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter)
+        finishPickingFromScreen();
+}
+
+void ColorDialog::done(int result)
+{
+    if (m_pickingFromScreen)
+        finishPickingFromScreen();
+    QDialog::done(result);
 }

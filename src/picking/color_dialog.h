@@ -10,8 +10,10 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QLabel;
 class QSpinBox;
 class QWidget;
+class ScreenColorSource;
 
 // A full color dialog: basic colors, custom colors and a section to define new ones by hue,
 // saturation and value, by red, green and blue, or by a typed hexadecimal code.
@@ -21,8 +23,10 @@ class ColorDialog : public QDialog
     Q_OBJECT
 public:
     // customColors and nextCustomSlot belong to the chooser, so they outlive the dialog.
+    // Without a screenSource (which the dialog takes over) the screen cannot be picked from.
     ColorDialog(QWidget *parent, const QColor &initial, bool customSectionExpanded,
-                ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot);
+                ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot,
+                ScreenColorSource *screenSource = nullptr);
 
     QColor currentColor() const { return m_current; }
     void setCurrentColor(const QColor &color);
@@ -31,6 +35,13 @@ public:
     static bool parseColorText(const QString &text, QColor *color);
 
     void accept() override;
+    void done(int result) override;
+
+protected:
+    // While picking from the screen the dialog holds the pointer and the keyboard.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Source { Other, HueSatValue, HexField };
@@ -41,6 +52,9 @@ private:
     void setFromHueSatValue(int hue, int saturation, int value);
     void present(const QColor &color, Source source);
     void addToCustomColors();
+    void pickScreenColor();
+    void followPointer(const QPointF &globalPosition);
+    void finishPickingFromScreen();
 
     QColor m_current;
     int m_hue = 0;
@@ -62,4 +76,10 @@ private:
     QSpinBox *m_greenSpin = nullptr;
     QSpinBox *m_blueSpin = nullptr;
     QLineEdit *m_hexEdit = nullptr;
+
+    ScreenColorSource *m_screenSource = nullptr;
+    QPushButton *m_pickScreenButton = nullptr;
+    QLabel *m_screenStatus = nullptr;
+    bool m_pickingFromScreen = false;
+    QColor m_colorBeforePicking;
 };

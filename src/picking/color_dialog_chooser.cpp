@@ -3,7 +3,9 @@
 #include "picking/color_dialog.h"
 #include "picking/packed_color.h"
 #include "picking/pick_error.h"
+#include "picking/screen_color_source.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 ColorDialogChooser::ColorDialogChooser(QObject *parent) : ColorChooser(parent)
@@ -16,7 +18,8 @@ void ColorDialogChooser::ShowColor()
     auto *owner = qobject_cast<QWidget *>(parent());
     const QColor initial = (m_flags & FlagRgbInit) ? fromPacked(m_color) : QColor(Qt::black);
     ColorDialog dialog(owner ? owner->window() : nullptr, initial, (m_flags & FlagFullOpen) != 0,
-                       m_customColors, m_nextCustomSlot);
+                       m_customColors, m_nextCustomSlot,
+                       screenColorSourceFor(QGuiApplication::platformName(), nullptr));
     const int result = dialog.exec();
     // Without a window manager the keyboard focus would stay with the closed dialog.
     if (owner)

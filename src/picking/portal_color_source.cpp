@@ -1,0 +1,94 @@
+#include "picking/portal_color_source.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QtMath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString PortalService = u"org.freedesktop.portal.Desktop"_s;
+const QString PortalPath = u"/org/freedesktop/portal/desktop"_s;
+const QString ScreenshotInterface = u"org.freedesktop.portal.Screenshot"_s;
+const QString RequestInterface = u"org.freedesktop.portal.Request"_s;
+} // namespace
+
+bool PortalColorSource::available()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    // PickColor came with version 2 of the screenshot portal.
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << ScreenshotInterface << u"version"_s;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt() >= 2;
+}
+
+void PortalColorSource::requestColor()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = u"tovrin_color_%1"_s.arg(++m_requests);
+    // Listen on the request's path before asking, so a quick answer is not missed.
+    QString sender = bus.baseService().mid(1);
+    sender.replace(u'.', u'_');
+    listenTo(u"/org/freedesktop/portal/desktop/request/%1/%2"_s.arg(sender, token));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
+                                                       ScreenshotInterface, u"PickColor"_s);
+    call << QString() << QVariantMap{{u"handle_token"_s, token}};
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError()) {
+            listenTo(QString());
+            Q_EMIT pickFailed(tr("Screen color picking is not available."));
+        } else if (reply.value().path() != m_requestPath) {
+            listenTo(reply.value().path()); // an older portal chose its own path
+        }
+    });
+}
+
+void PortalColorSource::listenTo(const QString &requestPath)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!m_requestPath.isEmpty())
+        bus.disconnect(PortalService, m_requestPath, RequestInterface, u"Response"_s, this,
+                       SLOT(handleResponse(uint, QVariantMap)));
+    m_requestPath = requestPath;
+    if (!requestPath.isEmpty())
+        bus.connect(PortalService, requestPath, RequestInterface, u"Response"_s, this,
+                    SLOT(handleResponse(uint, QVariantMap)));
+}
+
+void PortalColorSource::handleResponse(uint response, const QVariantMap &results)
+{
+    listenTo(QString());
+    if (response == 1) {
+        Q_EMIT pickFailed(tr("Screen color picking was cancelled."));
+        return;
+    }
+    double red = -1, green = -1, blue = -1;
+    const QVariant color = results.value(u"color"_s);
+    if (response == 0 && color.canConvert<QDBusArgument>()) {
+        const auto argument = color.value<QDBusArgument>();
+        argument.beginStructure();
+        argument >> red >> green >> blue;
+        argument.endStructure();
+    }
+    const auto valid = [](double channel) { return channel >= 0.0 && channel <= 1.0; };
+    if (!valid(red) || !valid(green) || !valid(blue)) {
+        Q_EMIT pickFailed(tr("Screen color picking failed."));
+        return;
+    }
+    Q_EMIT colorPicked(QColor(qRound(red * 255), qRound(green * 255), qRound(blue * 255)));
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# "Pick Screen Color" with real input on X11: the preview follows the pointer over the root
+# window, a click takes the pixel, Escape goes back; at scale 1.5 it is the very pixel under
+# the pointer, not a neighbour.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+app=$1
+
+dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null)" ]; }
+dialog_gone() { ! dialog_shown; }
+
+# pick_from_screen SCALE X Y COLOR: opens the dialog, starts picking, moves to device pixel X,Y
+# until the preview shows COLOR (as a hand keeps moving), clicks there and confirms.
+pick_from_screen() {
+    local scale=$1 x=$2 y=$3 color=$4 try
+    click "$(scaled 22 "$scale")" "$(scaled 20 "$scale")"
+    wait_for 10 dialog_shown || fail "the color dialog did not appear"
+    xdotool key alt+p
+    for try in $(seq 20); do
+        xdotool mousemove $((x + 3)) "$y"
+        xdotool mousemove "$x" "$y"
+        wait_for 1 preview_is "$scale" "$color" && break
+    done
+    preview_is "$scale" "$color" || fail "at $x,$y the preview shows $(preview "$scale"), not $color"
+    xdotool click 1
+    xdotool key Return
+    wait_for 10 dialog_gone || fail "Enter did not confirm the dialog"
+}
+# The middle of the dialog's preview of the new color; the dialog opens at the top left.
+preview() { pixel "$(scaled 236 "$1")" "$(scaled 217 "$1")"; }
+preview_is() { [ "$(preview "$1")" = "$2" ]; }
+scaled() { python3 -c "print(round($1 * $2))"; }
+code_at_scale() {
+    click "$(scaled 168 "$1")" "$(scaled 20 "$1")"
+    copy_with ctrl+a ctrl+c
+}
+
+start_display
+xsetroot -solid '#123456'
+start_program "$app"
+
+# Live: the dialog's preview shows the color under the pointer before any click.
+click 22 20
+wait_for 10 dialog_shown || fail "the color dialog did not appear"
+xdotool type --delay 20 '0080ff'
+xdotool key alt+p
+xdotool mousemove 800 600
+wait_for 5 preview_is 1 '#123456' || fail "the preview does not follow the pointer: $(preview 1)"
+# Escape ends picking and brings back the color from before.
+xdotool key Escape
+wait_for 5 preview_is 1 '#0080FF' || fail "Escape did not restore the color: $(preview 1)"
+dialog_shown || fail "Escape during picking closed the dialog"
+xdotool key Return
+wait_for 10 dialog_gone || fail "Enter did not confirm the dialog"
+code=$(read_code)
+[ "$code" = "0x0080FFFF" ] || fail "after Escape during picking the code is '$code'"
+
+pick_from_screen 1 800 600 '#123456'
+code=$(read_code)
+[ "$code" = "0x123456FF" ] || fail "picked '$code' from a #123456 screen"
+close_window "$WINDOW"
+wait_exit
+
+# A checkerboard of single pixels: at scale 1.5 each logical pixel covers parts of several.
+printf '#define checker_width 2\n#define checker_height 2\nstatic unsigned char checker_bits[] = {\n   0x01, 0x02};\n' \
+    >"$WORK/checker.xbm"
+xsetroot -bitmap "$WORK/checker.xbm" -fg '#112233' -bg '#445566'
+start_program env QT_SCALE_FACTOR=1.5 "$app"
+for point in "801 600 445566" "800 600 112233" "803 601 112233" "802 601 445566"; do
+    read -r x y expected <<<"$point"
+    pick_from_screen 1.5 "$x" "$y" "#$expected"
+    code=$(code_at_scale 1.5)
+    [ "$code" = "0x${expected}FF" ] || fail "at scale 1.5 the pixel at $x,$y gave $code"
+done
+close_window "$WINDOW"
+wait_exit
+echo "e2e_screen_pick: ok"
