@@ -46,7 +46,7 @@ void TestPick::outcomes_data()
     QTest::addColumn<bool>("pickedBefore");
     QTest::addColumn<std::optional<qint64>>("userChoice");
     QTest::addColumn<Failure>("failure");
-    QTest::addColumn<bool>("escapes");
+    QTest::addColumn<qint32>("reported"); // the error the pick throws, 0 for none
     QTest::addColumn<qint32>("swatch");
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QList<float>>("components");
@@ -58,43 +58,47 @@ void TestPick::outcomes_data()
     const std::optional<qint64> azure = Azure;
     using Op = FakeChooser::Operation;
 
-    QTest::newRow("confirm") << false << azure << Failure{} << false << Azure
+    QTest::newRow("confirm") << false << azure << Failure{} << 0 << Azure
                              << QStringList{u"0"_s, u"128"_s, u"255"_s}
                              << QList<float>{0, 128, 255};
     QTest::newRow("confirm preset")
-        << false << std::optional<qint64>(255) << Failure{} << false << 255
+        << false << std::optional<qint64>(255) << Failure{} << 0 << 255
         << QStringList{u"255"_s, u"0"_s, u"0"_s} << QList<float>{255, 0, 0};
-    QTest::newRow("confirm black") << true << std::optional<qint64>(0) << Failure{} << false << 0
+    QTest::newRow("confirm black") << true << std::optional<qint64>(0) << Failure{} << 0 << 0
                                    << QStringList{u"0"_s, u"0"_s, u"0"_s} << zero;
-    QTest::newRow("cancel first") << false << cancel << Failure{} << false << InitialSwatch
+    QTest::newRow("cancel first") << false << cancel << Failure{} << 0 << InitialSwatch
                                   << QStringList{} << zero;
-    QTest::newRow("cancel later") << true << cancel << Failure{} << false << Orange << orangeParts
+    QTest::newRow("cancel later") << true << cancel << Failure{} << 0 << Orange << orangeParts
                                   << orange;
     for (const auto &[name, operation] :
          {std::pair{"set CancelError", Op::SetCancelError}, std::pair{"set Color", Op::SetColor},
           std::pair{"set Flags", Op::SetFlags}}) {
         QTest::addRow("setup fails: %s, first", name)
-            << false << azure << Failure{operation, 28} << true << InitialSwatch << QStringList{}
+            << false << azure << Failure{operation, 28} << 28 << InitialSwatch << QStringList{}
             << zero;
         QTest::addRow("setup fails: %s, later", name)
-            << true << azure << Failure{operation, 28} << true << Orange << orangeParts << orange;
+            << true << azure << Failure{operation, 28} << 28 << Orange << orangeParts << orange;
     }
-    // Another failure of the chooser counts as confirming whatever it holds: the preset.
-    QTest::newRow("show fails otherwise")
-        << false << azure << Failure{Op::Show, 32765} << false << 255
-        << QStringList{u"255"_s, u"0"_s, u"0"_s} << QList<float>{255, 0, 0};
+    // A chooser that fails chose nothing, not its preset.
+    QTest::newRow("show fails otherwise, first") << false << azure << Failure{Op::Show, 32765}
+                                                 << 32765 << InitialSwatch << QStringList{} << zero;
+    QTest::newRow("show fails otherwise, later")
+        << true << azure << Failure{Op::Show, 32765} << 32765 << Orange << orangeParts << orange;
+    // Later failures leave swatch and components in agreement, and are reported.
     QTest::newRow("chooser color beyond 32 bits")
-        << true << std::optional<qint64>(qint64(1) << 40) << Failure{} << false << Orange
-        << orangeParts << orange;
+        << true << std::optional<qint64>(qint64(1) << 40) << Failure{} << pick_errors::Overflow
+        << Orange << orangeParts << orange;
     QTest::newRow("chooser color unreadable")
-        << true << azure << Failure{Op::ReadColor, 5} << false << Orange << orangeParts << orange;
+        << true << azure << Failure{Op::ReadColor, 5} << 5 << Orange << orangeParts << orange;
     QTest::newRow("swatch refuses the color, first")
-        << false << azure << Failure{Op::None, 0, true} << false << InitialSwatch
+        << false << azure << Failure{Op::None, 0, true} << 380 << InitialSwatch
         << QStringList{u"212"_s, u"208"_s, u"200"_s} << QList<float>{212, 208, 200};
-    QTest::newRow("swatch unreadable, first") << false << azure << Failure{Op::None, 0, false, true}
-                                              << false << Azure << QStringList{} << zero;
-    QTest::newRow("swatch unreadable, later") << true << azure << Failure{Op::None, 0, false, true}
-                                              << false << Azure << orangeParts << orange;
+    QTest::newRow("swatch unreadable, first")
+        << false << azure << Failure{Op::None, 0, false, true} << pick_errors::SubscriptOutOfRange
+        << Azure << QStringList{} << zero;
+    QTest::newRow("swatch unreadable, later")
+        << true << azure << Failure{Op::None, 0, false, true} << pick_errors::InternalError << Azure
+        << orangeParts << orange;
 }
 
 void TestPick::outcomes()
@@ -102,7 +106,7 @@ void TestPick::outcomes()
     QFETCH(bool, pickedBefore);
     QFETCH(std::optional<qint64>, userChoice);
     QFETCH(Failure, failure);
-    QFETCH(bool, escapes);
+    QFETCH(qint32, reported);
 
     Owner owner;
     FakeChooser chooser;
@@ -118,15 +122,14 @@ void TestPick::outcomes()
     chooser.failNumber = failure.number;
     swatch.failWrite = failure.swatchWrite;
     swatch.failRead = failure.swatchRead;
-    bool escaped = false;
+    qint32 thrown = 0;
     try {
         owner.Pick(chooser, swatch);
     } catch (const PickError &error) {
-        escaped = true;
-        QCOMPARE(error.number, failure.number);
+        thrown = error.number;
     }
 
-    QCOMPARE(escaped, escapes);
+    QCOMPARE(thrown, reported);
     QTEST(swatch.color, "swatch");
     QTEST(owner.RGB_Parts, "parts");
     QTEST(owner.components(), "components");
@@ -143,11 +146,11 @@ void TestPick::unreadablePartKeepsOnlyItsComponent()
     // With the swatch unreadable the pick works from the parts it already holds.
     owner.RGB_Parts = {u"12"_s, u"not a number"_s, u"34"_s};
     swatch.failRead = true;
-    owner.Pick(chooser, swatch);
+    QVERIFY_THROWS_EXCEPTION(PickError, owner.Pick(chooser, swatch));
     QCOMPARE(owner.components(), (QList<float>{12, 128, 34}));
 
     owner.RGB_Parts = {u"1e39"_s, u"7"_s};
-    owner.Pick(chooser, swatch);
+    QVERIFY_THROWS_EXCEPTION(PickError, owner.Pick(chooser, swatch));
     QCOMPARE(owner.components(), (QList<float>{12, 7, 34}));
 }
 

@@ -2,13 +2,18 @@
 
 #include <QtGlobal>
 #include <stdexcept>
+#include <string>
 
 // A failed chooser, swatch or conversion operation, carrying the error number that a pick
 // records. The numbers follow the long-standing runtime codes that colour-dialog users know.
 class PickError : public std::runtime_error
 {
 public:
-    PickError(qint32 number, const char *what) : std::runtime_error(what), number(number) {}
+    PickError(qint32 number, const char *what)
+        : std::runtime_error(std::string(what) + " (error " + std::to_string(number) + ")"),
+          number(number)
+    {
+    }
     qint32 number;
 };
 

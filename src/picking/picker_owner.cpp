@@ -62,8 +62,11 @@ void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
     resumeNext(errorCode, [&] { dlg.ShowColor(); });
     if (errorCode == pick_errors::Cancel)
         return;
+    // A chooser that failed chose nothing: going on would store its preset as if picked.
+    if (errorCode != 0)
+        throw PickError(errorCode, "the color dialog failed");
 
-    // Any other outcome goes on: the components always describe what the swatch shows.
+    // The components always come from what the swatch shows.
     resumeNext(errorCode, [&] { Picture1.setBackColor(toPackedColor(dlg.Color())); });
     resumeNext(errorCode, [&] {
         const qint32 swatchColor = Picture1.BackColor();
@@ -72,4 +75,6 @@ void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
     resumeNext(errorCode, [&] { Red_Color = toSingle(element(RGB_Parts, 0)); });
     resumeNext(errorCode, [&] { Green_Color = toSingle(element(RGB_Parts, 1)); });
     resumeNext(errorCode, [&] { Blue_Color = toSingle(element(RGB_Parts, 2)); });
+    if (errorCode != 0)
+        throw PickError(errorCode, "the picked color could not be stored");
 }

@@ -19,7 +19,9 @@ protected:
     static constexpr qint32 PresetFlags = 3;   // preset selected, custom section expanded
 
     // Sets up the chooser without protection, so a chooser that cannot be set up throws to
-    // the caller. From showing the chooser on, a failure skips only the rest of its own step.
+    // the caller. A chooser that fails other than by a cancel changes nothing and throws.
+    // After a confirmed choice a failure skips only the rest of its own step, so swatch and
+    // components still agree; the pick then throws the last failure, so that it is reported.
     void Pick(ColorChooser &dlg, SwatchSurface &Picture1);
 
     // Empty until the first pick; afterwards the red, green and blue texts.
