@@ -14,6 +14,20 @@ struct Owner : PickerOwner
     QList<float> components() const { return {Red_Color, Green_Color, Blue_Color}; }
 };
 
+// An owner with its fake chooser and swatch.
+struct Rig
+{
+    Owner owner;
+    FakeChooser chooser;
+    FakeSwatch swatch;
+
+    void pick(std::optional<qint64> choice)
+    {
+        chooser.userChoice = choice;
+        owner.Pick(chooser, swatch);
+    }
+};
+
 constexpr qint32 InitialSwatch = 0x00C8D0D4;
 constexpr qint32 Orange = 0x000080FF; // red 255, green 128, blue 0
 constexpr qint32 Azure = 16744448;    // red 0, green 128, blue 255
@@ -108,76 +122,60 @@ void TestPick::outcomes()
     QFETCH(Failure, failure);
     QFETCH(qint32, reported);
 
-    Owner owner;
-    FakeChooser chooser;
-    FakeSwatch swatch;
-    swatch.color = InitialSwatch;
-    if (pickedBefore) {
-        chooser.userChoice = Orange;
-        owner.Pick(chooser, swatch);
-    }
+    Rig rig;
+    rig.swatch.color = InitialSwatch;
+    if (pickedBefore)
+        rig.pick(Orange);
 
-    chooser.userChoice = userChoice;
-    chooser.failAt = failure.chooserOperation;
-    chooser.failNumber = failure.number;
-    swatch.failWrite = failure.swatchWrite;
-    swatch.failRead = failure.swatchRead;
+    rig.chooser.failAt = failure.chooserOperation;
+    rig.chooser.failNumber = failure.number;
+    rig.swatch.failWrite = failure.swatchWrite;
+    rig.swatch.failRead = failure.swatchRead;
     qint32 thrown = 0;
     try {
-        owner.Pick(chooser, swatch);
+        rig.pick(userChoice);
     } catch (const PickError &error) {
         thrown = error.number;
     }
 
     QCOMPARE(thrown, reported);
-    QTEST(swatch.color, "swatch");
-    QTEST(owner.RGB_Parts, "parts");
-    QTEST(owner.components(), "components");
+    QTEST(rig.swatch.color, "swatch");
+    QTEST(rig.owner.RGB_Parts, "parts");
+    QTEST(rig.owner.components(), "components");
 }
 
 void TestPick::unreadablePartKeepsOnlyItsComponent()
 {
-    Owner owner;
-    FakeChooser chooser;
-    FakeSwatch swatch;
-    chooser.userChoice = Orange;
-    owner.Pick(chooser, swatch);
+    Rig rig;
+    rig.pick(Orange);
 
     // With the swatch unreadable the pick works from the parts it already holds.
-    owner.RGB_Parts = {u"12"_s, u"not a number"_s, u"34"_s};
-    swatch.failRead = true;
-    QVERIFY_THROWS_EXCEPTION(PickError, owner.Pick(chooser, swatch));
-    QCOMPARE(owner.components(), (QList<float>{12, 128, 34}));
+    rig.owner.RGB_Parts = {u"12"_s, u"not a number"_s, u"34"_s};
+    rig.swatch.failRead = true;
+    QVERIFY_THROWS_EXCEPTION(PickError, rig.pick(Orange));
+    QCOMPARE(rig.owner.components(), (QList<float>{12, 128, 34}));
 
-    owner.RGB_Parts = {u"1e39"_s, u"7"_s};
-    QVERIFY_THROWS_EXCEPTION(PickError, owner.Pick(chooser, swatch));
-    QCOMPARE(owner.components(), (QList<float>{12, 7, 34}));
+    rig.owner.RGB_Parts = {u"1e39"_s, u"7"_s};
+    QVERIFY_THROWS_EXCEPTION(PickError, rig.pick(Orange));
+    QCOMPARE(rig.owner.components(), (QList<float>{12, 7, 34}));
 }
 
 void TestPick::everyPickPresetsTheChooser()
 {
-    Owner owner;
-    FakeChooser chooser;
-    FakeSwatch swatch;
-    for (std::optional<qint64> choice : {std::optional<qint64>(Azure), std::optional<qint64>()}) {
-        chooser.userChoice = choice;
-        owner.Pick(chooser, swatch);
-    }
+    Rig rig;
+    rig.pick(Azure);
+    rig.pick(std::nullopt);
     const FakeChooser::Preset preset{true, 255, 3};
-    QCOMPARE(chooser.shows, (QList<FakeChooser::Preset>{preset, preset}));
+    QCOMPARE(rig.chooser.shows, (QList<FakeChooser::Preset>{preset, preset}));
 }
 
 void TestPick::secondPickReplacesParts()
 {
-    Owner owner;
-    FakeChooser chooser;
-    FakeSwatch swatch;
-    chooser.userChoice = Orange;
-    owner.Pick(chooser, swatch);
-    chooser.userChoice = 16777215;
-    owner.Pick(chooser, swatch);
-    QCOMPARE(owner.RGB_Parts, (QStringList{u"255"_s, u"255"_s, u"255"_s}));
-    QCOMPARE(owner.components(), (QList<float>{255, 255, 255}));
+    Rig rig;
+    rig.pick(Orange);
+    rig.pick(16777215);
+    QCOMPARE(rig.owner.RGB_Parts, (QStringList{u"255"_s, u"255"_s, u"255"_s}));
+    QCOMPARE(rig.owner.components(), (QList<float>{255, 255, 255}));
 }
 
 QTEST_APPLESS_MAIN(TestPick)
