@@ -282,11 +282,6 @@ void ColorDialog::accept()
     QDialog::accept();
 }
 
-void ColorDialog::setCurrentColor(const QColor &color)
-{
-    present(color, Source::Other);
-}
-
 void ColorDialog::setFromHueSatValue(int hue, int saturation, int value)
 {
     m_hue = hue;

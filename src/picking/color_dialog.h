@@ -29,7 +29,6 @@ public:
                 ScreenColorSource *screenSource = nullptr);
 
     QColor currentColor() const { return m_current; }
-    void setCurrentColor(const QColor &color);
 
     // Accepts #RRGGBB, RRGGBB and this program's 0xRRGGBBFF code, in either case.
     static bool parseColorText(const QString &text, QColor *color);
