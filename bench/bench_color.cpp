@@ -1,6 +1,6 @@
 // Times the color texts and one refresh of the main window.
 #include "color/color_components.h"
-#include "main_window/color_code.h"
+#include "color/color_code.h"
 #include "main_window/form1.h"
 
 #include <QApplication>

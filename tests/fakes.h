@@ -1,9 +1,9 @@
 #pragma once
 
-#include "picking/color_chooser.h"
-#include "picking/packed_color.h"
-#include "picking/pick_error.h"
-#include "picking/swatch.h"
+#include "color/packed_color.h"
+#include "pick/color_chooser.h"
+#include "pick/pick_error.h"
+#include "swatch/swatch.h"
 
 #include <QList>
 #include <optional>

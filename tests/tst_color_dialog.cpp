@@ -1,8 +1,8 @@
+#include "color_dialog/color_dialog.h"
+#include "color_dialog/color_dialog_chooser.h"
 #include "fakes.h"
 #include "main_window/form1.h"
-#include "picking/color_dialog.h"
-#include "picking/color_dialog_chooser.h"
-#include "picking/pick_error.h"
+#include "pick/pick_error.h"
 
 #include <QLineEdit>
 #include <QPushButton>

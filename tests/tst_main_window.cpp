@@ -1,16 +1,16 @@
+#include "color/color_code.h"
 #include "fakes.h"
-#include "main_window/color_code.h"
 #include "main_window/form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,43 +34,29 @@ protected:
     }
 };
 
-// Collects what is written to standard error while it lives.
-class StderrCapture
+// Collects the program's log lines, formatted as they reach standard error, while it lives.
+class MessageCapture
 {
 public:
-    StderrCapture()
+    MessageCapture()
     {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        if (pipe(m_pipe) == 0)
-            dup2(m_pipe[1], STDERR_FILENO);
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageCapture::handle);
     }
-    ~StderrCapture() { restore(); }
-    QByteArray text()
+    ~MessageCapture()
     {
-        restore();
-        QByteArray all;
-        char buffer[4096];
-        for (ssize_t n; (n = read(m_pipe[0], buffer, sizeof buffer)) > 0;)
-            all.append(buffer, n);
-        close(m_pipe[0]);
-        m_pipe[0] = -1;
-        return all;
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
     }
+    QStringList lines;
 
 private:
-    void restore()
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        close(m_pipe[1]);
-        m_saved = -1;
+        s_current->lines << qFormatLogMessage(type, context, text);
     }
-    int m_saved = -1;
-    int m_pipe[2] = {-1, -1};
+    static inline MessageCapture *s_current = nullptr;
+    QtMessageHandler m_previous;
 };
 
 } // namespace
@@ -96,6 +82,8 @@ private Q_SLOTS:
     void cancelledPickChangesNothing();
     void idleTicksKeepSelectionAndPaintNothing();
     void failingHandlerIsReportedAndWindowGoesOn();
+    void reportsCanBeSilenced();
+    void codeBoxFollowsColorScheme();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -305,18 +293,47 @@ void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
 
 void TestMainWindow::failingHandlerIsReportedAndWindowGoesOn()
 {
+    MessageCapture captured;
     m_chooser->failAt = FakeChooser::SetColor;
     m_chooser->failNumber = 28;
-    StderrCapture captured;
     clickFindColor();
-    const QByteArray report = captured.text();
-    QCOMPARE(report.count('\n'), 1);
-    QVERIFY2(report.contains("pick failed: injected failure"), report.constData());
+    QCOMPARE(captured.lines.size(), 1);
+    QVERIFY2(captured.lines[0].startsWith(u"tovrin.handlers: pick failed: injected failure"_s),
+             qPrintable(captured.lines[0]));
 
+    // The same failure again is not repeated; after a success a failure is reported anew.
+    clickFindColor();
+    QCOMPARE(captured.lines.size(), 1);
     m_chooser->failAt = FakeChooser::None;
     m_chooser->userChoice = Azure;
     clickFindColor();
     QTRY_COMPARE(codeBox()->text(), u"0x0080FFFF"_s);
+    m_chooser->failAt = FakeChooser::SetColor;
+    clickFindColor();
+    QCOMPARE(captured.lines.size(), 2);
+}
+
+void TestMainWindow::reportsCanBeSilenced()
+{
+    QLoggingCategory::setFilterRules(u"tovrin.*=false"_s);
+    MessageCapture captured;
+    m_chooser->failAt = FakeChooser::SetColor;
+    clickFindColor();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(captured.lines.isEmpty());
+}
+
+void TestMainWindow::codeBoxFollowsColorScheme()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Button, QColor(40, 40, 40));
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(codeBox()->palette().color(QPalette::Base), QColor(40, 40, 40).darker(115));
+    QApplication::setPalette(light);
+    QTRY_COMPARE(codeBox()->palette().color(QPalette::Base),
+                 light.color(QPalette::Button).darker(115));
 }
 
 QTEST_MAIN(TestMainWindow)

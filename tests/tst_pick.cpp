@@ -1,5 +1,5 @@
 #include "fakes.h"
-#include "picking/picker_owner.h"
+#include "pick/picker_owner.h"
 
 #include <QTest>
 

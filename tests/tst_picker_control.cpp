@@ -1,7 +1,7 @@
+#include "color_dialog/color_dialog.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "picker_control/color_picker.h"
-#include "picking/color_dialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

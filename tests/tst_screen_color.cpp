@@ -1,5 +1,7 @@
-#include "picking/color_dialog.h"
-#include "picking/portal_color_source.h"
+#include "color_dialog/color_dialog.h"
+#include "screen_picking/live_screen_color_picker.h"
+#include "screen_picking/portal_color_picker.h"
+#include "screen_picking/x11_pixel_reader.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -19,17 +21,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A screen whose color depends on where the pointer is.
-class FakeScreen : public ScreenColorSource
+// A screen whose color depends on where the pointer is; it cannot be read where x < 0.
+class FakeScreen : public PixelReader
 {
 public:
-    using ScreenColorSource::ScreenColorSource;
-    bool followsPointer() const override { return true; }
-    QColor colorAt(const QPointF &position) const override
+    explicit FakeScreen(QPoint *pointer) : m_pointer(pointer) {}
+    QColor colorUnderPointer(QString *failure) const override
     {
-        return QColor(qRound(position.x()) % 256, qRound(position.y()) % 256, 7);
+        if (m_pointer->x() < 0) {
+            *failure = u"unreadable"_s;
+            return {};
+        }
+        return QColor(m_pointer->x() % 256, m_pointer->y() % 256, 7);
     }
-    void requestColor() override {}
+
+private:
+    QPoint *m_pointer;
 };
 
 struct PortalColor
@@ -56,6 +63,7 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &colo
 } // namespace
 
 Q_DECLARE_METATYPE(PortalColor)
+Q_DECLARE_METATYPE(X11PixelFormat)
 
 // The desktop portal's screenshot interface, as far as picking colors goes, answering with
 // whatever the test sets. It lives on its own connection to the test's private bus, and on its
@@ -100,20 +108,27 @@ private Q_SLOTS:
     void cleanup();
     void followsPointerAndTakesClick();
     void escapeRestoresEarlierColor();
+    void unreadableScreenEndsPicking();
+    void decodesX11Pixels_data();
+    void decodesX11Pixels();
     void noSourceNoButton();
     void portalAnswers_data();
     void portalAnswers();
     void portalMissing();
 
 private:
-    ColorDialog *openDialog(ScreenColorSource *source);
+    ColorDialog *openDialog(ScreenColorPicker *picker);
+    ColorDialog *openLiveDialog()
+    {
+        return openDialog(new LiveScreenColorPicker(std::make_unique<FakeScreen>(&m_pointer)));
+    }
+    void movePointer(ColorDialog *dialog, QPoint to);
 
     QDBusConnection m_portalBus{u"portal"_s};
     FakePortal m_portal;
     QThread m_portalThread;
     QWidget m_owner;
-    ColorDialogChooser::CustomColors m_customColors;
-    int m_nextSlot = 0;
+    QPoint m_pointer;
     ColorDialog *m_dialog = nullptr;
 };
 
@@ -141,25 +156,33 @@ void TestScreenColor::cleanup()
     m_portalBus.unregisterService(u"org.freedesktop.portal.Desktop"_s);
 }
 
-ColorDialog *TestScreenColor::openDialog(ScreenColorSource *source)
+ColorDialog *TestScreenColor::openDialog(ScreenColorPicker *picker)
 {
-    m_dialog =
-        new ColorDialog(&m_owner, QColor(0, 128, 255), true, m_customColors, m_nextSlot, source);
+    m_pointer = QPoint(0, 0);
+    m_dialog = new ColorDialog(&m_owner, picker);
+    m_dialog->prepare(QColor(0, 128, 255), true);
     m_dialog->show();
     return m_dialog;
 }
 
+void TestScreenColor::movePointer(ColorDialog *dialog, QPoint to)
+{
+    m_pointer = to;
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(to), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(dialog, &move);
+}
+
 void TestScreenColor::followsPointerAndTakesClick()
 {
-    ColorDialog *dialog = openDialog(new FakeScreen);
+    ColorDialog *dialog = openLiveDialog();
     auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
     QCOMPARE(QWidget::mouseGrabber(), dialog);
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(18, 52), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(dialog, &move);
+    movePointer(dialog, QPoint(18, 52));
     QCOMPARE(hex->text(), u"#123407"_s);
+    m_pointer = QPoint(86, 1);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(86, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dialog, &press);
@@ -170,15 +193,65 @@ void TestScreenColor::followsPointerAndTakesClick()
 
 void TestScreenColor::escapeRestoresEarlierColor()
 {
-    ColorDialog *dialog = openDialog(new FakeScreen);
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(18, 52), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(dialog, &move);
+    ColorDialog *dialog = openLiveDialog();
+    auto *button = dialog->findChild<QPushButton *>(u"pickScreenColor"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    movePointer(dialog, QPoint(18, 52));
+    // A second press while picking must not make the previewed color the one to go back to.
+    button->click();
+    movePointer(dialog, QPoint(30, 40));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
+}
+
+void TestScreenColor::unreadableScreenEndsPicking()
+{
+    ColorDialog *dialog = openLiveDialog();
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    movePointer(dialog, QPoint(18, 52));
+    movePointer(dialog, QPoint(-1, 0));
+    QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), u"unreadable"_s);
+}
+
+void TestScreenColor::decodesX11Pixels_data()
+{
+    QTest::addColumn<X11PixelFormat>("format");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QColor>("expected");
+    const X11PixelFormat rgb24{true, 0xFF0000, 0x00FF00, 0x0000FF, 32, false};
+    const X11PixelFormat rgb565{true, 0xF800, 0x07E0, 0x001F, 16, false};
+    QTest::newRow("24-bit, least significant byte first")
+        << rgb24 << QByteArray("\x56\x34\x12\x00", 4) << QColor(0x12, 0x34, 0x56);
+    X11PixelFormat msb = rgb24;
+    msb.mostSignificantByteFirst = true;
+    QTest::newRow("24-bit, most significant byte first")
+        << msb << QByteArray("\x00\x12\x34\x56", 4) << QColor(0x12, 0x34, 0x56);
+    QTest::newRow("16-bit white") << rgb565 << QByteArray("\xFF\xFF", 2) << QColor(Qt::white);
+    QTest::newRow("16-bit pure green") << rgb565 << QByteArray("\xE0\x07", 2) << QColor(0, 255, 0);
+    X11PixelFormat palette = rgb24;
+    palette.trueColor = false;
+    palette.redMask = palette.greenMask = palette.blueMask = 0;
+    palette.bitsPerPixel = 8;
+    QTest::newRow("palette-based visual") << palette << QByteArray("\x05", 1) << QColor();
+    X11PixelFormat noMask = rgb24;
+    noMask.blueMask = 0;
+    QTest::newRow("a channel without bits") << noMask << QByteArray(4, 0) << QColor();
+    QTest::newRow("short data") << rgb24 << QByteArray(2, 0) << QColor();
+}
+
+void TestScreenColor::decodesX11Pixels()
+{
+    QFETCH(X11PixelFormat, format);
+    QFETCH(QByteArray, data);
+    const std::optional<QColor> color = decodeX11Pixel(
+        reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()), format);
+    QTEST(color.value_or(QColor()), "expected");
 }
 
 void TestScreenColor::noSourceNoButton()
@@ -211,9 +284,9 @@ void TestScreenColor::portalAnswers()
                                        QDBusConnection::ExportAllSlots |
                                            QDBusConnection::ExportAllProperties));
     QVERIFY(m_portalBus.registerService(u"org.freedesktop.portal.Desktop"_s));
-    QVERIFY(PortalColorSource::available());
+    QVERIFY(PortalColorPicker::available());
 
-    ColorDialog *dialog = openDialog(new PortalColorSource);
+    ColorDialog *dialog = openDialog(new PortalColorPicker);
     auto *button = dialog->findChild<QPushButton *>(u"pickScreenColor"_s);
     auto *statusLine = dialog->findChild<QLabel *>(u"screenStatus"_s);
     QVERIFY(button->isVisible());
@@ -230,8 +303,8 @@ void TestScreenColor::portalAnswers()
 
 void TestScreenColor::portalMissing()
 {
-    QVERIFY(!PortalColorSource::available());
-    ColorDialog *dialog = openDialog(new PortalColorSource);
+    QVERIFY(!PortalColorPicker::available());
+    ColorDialog *dialog = openDialog(new PortalColorPicker);
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
     auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
     QTRY_VERIFY(status->isVisible());

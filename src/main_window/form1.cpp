@@ -1,13 +1,12 @@
 #include "main_window/form1.h"
 
-#include "main_window/color_code.h"
-#include "picking/color_dialog_chooser.h"
-#include "picking/handler_guard.h"
-#include "picking/swatch.h"
+#include "color/color_code.h"
+#include "color_dialog/color_dialog_chooser.h"
+#include "main_window/code_box.h"
+#include "swatch/swatch.h"
 
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,63 +30,53 @@ QFont codeFont()
 Form1::Form1(ColorChooser *chooser)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Picture1(new Swatch(this)), Label1(new QLineEdit(this)), Timer1(new QTimer(this)),
-      dlg(adoptChooser(chooser, this)), Label2(new QLabel(this))
+      m_swatch(new Swatch(this)), m_codeBox(new CodeBox(this)), m_refreshTimer(new QTimer(this)),
+      m_chooser(adoptChooser(chooser, this)), m_credits(new QLabel(this))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tovrin Color Picker"_s);
     setWindowIcon(QIcon(u":/icons/org.tovrin.ColorPicker.png"_s));
     setFixedSize(ClientSize);
 
-    Picture1->setGeometry(8, 8, 81, 25);
-    connect(Picture1->findColorButton(), &QPushButton::clicked, this, &Form1::FindColor_Click);
+    m_swatch->setGeometry(8, 8, 81, 25);
+    connect(m_swatch->findColorButton(), &QPushButton::clicked, this,
+            [this] { pickFromButton(*this, *m_chooser, *m_swatch); });
 
-    Label1->setObjectName(u"Label1"_s);
-    Label1->setGeometry(120, 8, 97, 25);
-    Label1->setReadOnly(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(codeFont());
-    Label1->setAccessibleName(u"Color code"_s);
-    Label1->setAccessibleDescription(
+    m_codeBox->setObjectName(u"Label1"_s);
+    m_codeBox->setGeometry(120, 8, 97, 25);
+    m_codeBox->setFont(codeFont());
+    m_codeBox->setAccessibleName(u"Color code"_s);
+    m_codeBox->setAccessibleDescription(
         u"Code of the chosen color as 0xRRGGBBFF, to select and copy"_s);
-    QPalette codePalette = Label1->palette();
-    // A scroll-bar shade rather than the usual text-box white sets the code apart.
-    codePalette.setColor(QPalette::Base, palette().color(QPalette::Button).darker(115));
-    Label1->setPalette(codePalette);
 
-    Timer1->setObjectName(u"Timer1"_s);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    Timer1->start(RefreshIntervalMs);
+    m_refreshTimer->setObjectName(u"Timer1"_s);
+    connect(m_refreshTimer, &QTimer::timeout, this, &Form1::refreshCode);
+    m_refreshTimer->start(RefreshIntervalMs);
 
-    Label2->setObjectName(u"Label2"_s);
-    Label2->setGeometry(0, 48, 225, 17);
-    Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label2->setLineWidth(1);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setText(u"Made by the Tovrin team"_s);
-    Label2->setAccessibleName(u"Credits"_s);
-    Label2->setAccessibleDescription(Label2->text());
+    m_credits->setObjectName(u"Label2"_s);
+    m_credits->setGeometry(0, 48, 225, 17);
+    m_credits->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_credits->setLineWidth(1);
+    m_credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_credits->setText(u"Made by the Tovrin team"_s);
+    m_credits->setAccessibleName(u"Credits"_s);
+    m_credits->setAccessibleDescription(m_credits->text());
 
-    setTabOrder(Label1, Picture1);
-    setTabOrder(Picture1, Picture1->findColorButton());
-    Label1->setFocus();
+    setTabOrder(m_codeBox, m_swatch);
+    setTabOrder(m_swatch, m_swatch->findColorButton());
+    m_codeBox->setFocus();
 }
 
-void Form1::Timer1_Timer()
+void Form1::refreshCode()
 {
-    runGuarded("refresh", [this] {
+    m_refreshGuard.run([this] {
         const std::array<float, 3> components{Red_Color, Green_Color, Blue_Color};
         if (m_shownComponents == components)
             return;
         const QString Color_Code = colorCode(Hex_Red_Color(), Hex_Green_Color(), Hex_Blue_Color());
         // Rewriting the same text would drop the user's selection.
-        if (Label1->text() != Color_Code)
-            Label1->setText(Color_Code);
+        if (m_codeBox->text() != Color_Code)
+            m_codeBox->setText(Color_Code);
         m_shownComponents = components;
     });
-}
-
-void Form1::FindColor_Click()
-{
-    runGuarded("pick", [this] { Pick(*dlg, *Picture1); });
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "picking/picker_owner.h"
+#include "pick/picker_owner.h"
 
 #include <QWidget>
 #include <array>
 #include <optional>
 
 class ColorChooser;
+class CodeBox;
 class QLabel;
-class QLineEdit;
 class QTimer;
 class Swatch;
 
@@ -25,15 +25,16 @@ public:
     explicit Form1(ColorChooser *chooser = nullptr);
 
 private:
-    void Timer1_Timer();
-    void FindColor_Click();
+    void refreshCode();
 
-    Swatch *Picture1;
-    QLineEdit *Label1;
-    QTimer *Timer1;
-    ColorChooser *dlg;
-    QLabel *Label2;
+    // Created in this order; their object names are Picture1, Label1, Timer1, dlg and Label2.
+    Swatch *m_swatch;
+    CodeBox *m_codeBox;
+    QTimer *m_refreshTimer;
+    ColorChooser *m_chooser;
+    QLabel *m_credits;
 
+    HandlerGuard m_refreshGuard{"refresh"};
     // The components the code box shows: a tick that finds them unchanged has nothing to do.
     std::optional<std::array<float, 3>> m_shownComponents;
 };

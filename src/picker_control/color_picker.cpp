@@ -1,24 +1,18 @@
 #include "picker_control/color_picker.h"
 
-#include "picking/color_dialog_chooser.h"
-#include "picking/handler_guard.h"
-#include "picking/swatch.h"
+#include "color_dialog/color_dialog_chooser.h"
+#include "swatch/swatch.h"
 
 #include <QPushButton>
 
 ColorPicker::ColorPicker(QWidget *parent) : ColorPicker(nullptr, parent) {}
 
 ColorPicker::ColorPicker(ColorChooser *chooser, QWidget *parent)
-    : QWidget(parent), dlg(adoptChooser(chooser, this)), Picture1(new Swatch(this))
+    : QWidget(parent), m_chooser(adoptChooser(chooser, this)), m_swatch(new Swatch(this))
 {
     // No layout: a host that resizes the control only shows more or less of the swatch.
-    Picture1->setGeometry(QRect(QPoint(0, 0), DesignSize));
+    m_swatch->setGeometry(QRect(QPoint(0, 0), DesignSize));
     resize(DesignSize);
-    connect(Picture1->findColorButton(), &QPushButton::clicked, this,
-            &ColorPicker::FindColor_Click);
-}
-
-void ColorPicker::FindColor_Click()
-{
-    runGuarded("pick", [this] { Pick(*dlg, *Picture1); });
+    connect(m_swatch->findColorButton(), &QPushButton::clicked, this,
+            [this] { pickFromButton(*this, *m_chooser, *m_swatch); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picking/picker_owner.h"
+#include "pick/picker_owner.h"
 
 #include <QWidget>
 
@@ -22,8 +22,7 @@ public:
     QSize sizeHint() const override { return DesignSize; }
 
 private:
-    void FindColor_Click();
-
-    ColorChooser *dlg;
-    Swatch *Picture1;
+    // Created in this order; their object names are dlg and Picture1.
+    ColorChooser *m_chooser;
+    Swatch *m_swatch;
 };

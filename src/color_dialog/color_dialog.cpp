@@ -1,7 +1,8 @@
-#include "picking/color_dialog.h"
+#include "color_dialog/color_dialog.h"
 
-#include "picking/color_widgets.h"
-#include "picking/screen_color_source.h"
+#include "color/color_code.h"
+#include "color_dialog/color_widgets.h"
+#include "screen_picking/screen_color_picker.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -52,41 +52,57 @@ QSpinBox *makeSpin(int maximum, const QString &accessibleName, QWidget *parent)
 
 } // namespace
 
-ColorDialog::ColorDialog(QWidget *parent, const QColor &initial, bool customSectionExpanded,
-                         ColorDialogChooser::CustomColors &customColors, int &nextCustomSlot,
-                         ScreenColorSource *screenSource)
-    : QDialog(parent), m_customColors(customColors), m_nextCustomSlot(nextCustomSlot),
-      m_screenSource(screenSource)
+ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
+    : QDialog(parent), m_screenPicker(screenPicker)
 {
-    if (m_screenSource) {
-        m_screenSource->setParent(this);
-        connect(m_screenSource, &ScreenColorSource::colorPicked, this, [this](const QColor &color) {
-            m_pickScreenButton->setEnabled(true);
-            present(color, Source::Other);
-        });
-        connect(m_screenSource, &ScreenColorSource::pickFailed, this,
-                [this](const QString &reason) {
-                    m_pickScreenButton->setEnabled(true);
-                    m_screenStatus->setText(reason);
-                    m_screenStatus->show();
-                });
-    }
     setObjectName(u"colorDialog"_s);
     setWindowTitle(u"Color"_s);
     setWindowModality(Qt::WindowModal);
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
+    m_wells = new QButtonGroup(this);
     columns->addWidget(makeBasicSection(), 0, Qt::AlignTop);
     m_customSection = makeCustomSection();
     columns->addWidget(m_customSection, 0, Qt::AlignTop);
 
-    present(initial, Source::Other);
-    if (customSectionExpanded) {
-        expandCustomSection();
-    } else {
-        m_customSection->hide();
+    if (m_screenPicker) {
+        m_screenPicker->setParent(this);
+        connect(m_screenPicker, &ScreenColorPicker::previewed, this,
+                [this](const QColor &color) { present(color, Source::Other); });
+        connect(m_screenPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
+            present(color, Source::Other);
+            endScreenPick(QString());
+        });
+        connect(m_screenPicker, &ScreenColorPicker::cancelled, this, [this] {
+            present(m_colorBeforeScreenPick, Source::Other);
+            endScreenPick(QString());
+        });
+        connect(m_screenPicker, &ScreenColorPicker::failed, this, [this](const QString &reason) {
+            present(m_colorBeforeScreenPick, Source::Other);
+            endScreenPick(reason);
+        });
     }
+    prepare(Qt::black, false);
+}
+
+void ColorDialog::prepare(const QColor &initial, bool customSectionExpanded)
+{
+    if (m_screenPicker)
+        m_screenPicker->abort();
+    m_pickScreenButton->setEnabled(true);
+    m_screenStatus->hide();
+    // A new pick starts with no well chosen, as a new dialog would.
+    m_wells->setExclusive(false);
+    for (QAbstractButton *well : m_wells->buttons())
+        well->setChecked(false);
+    m_wells->setExclusive(true);
+
+    present(initial, Source::Other);
+    m_customSection->setVisible(customSectionExpanded);
+    m_defineButton->setEnabled(!customSectionExpanded);
+    if (customSectionExpanded)
+        expandCustomSection();
 }
 
 QWidget *ColorDialog::makeBasicSection()
@@ -94,7 +110,6 @@ QWidget *ColorDialog::makeBasicSection()
     auto *section = new QWidget(this);
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *wells = new QButtonGroup(section);
 
     auto *basicLabel = new QLabel(u"&Basic colors:"_s, section);
     layout->addWidget(basicLabel);
@@ -104,7 +119,7 @@ QWidget *ColorDialog::makeBasicSection()
     for (int i = 0; i < basics.size(); ++i) {
         auto *well = new ColorWell(basics[i], u"Basic color %1"_s.arg(i + 1), section);
         well->setObjectName(u"basicColor%1"_s.arg(i));
-        wells->addButton(well);
+        m_wells->addButton(well);
         basicGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
         connect(well, &ColorWell::clicked, this,
                 [this, well] { present(well->color(), Source::Other); });
@@ -117,11 +132,10 @@ QWidget *ColorDialog::makeBasicSection()
     layout->addWidget(customLabel);
     auto *customGrid = new QGridLayout;
     customGrid->setSpacing(2);
-    for (int i = 0; i < ColorDialogChooser::CustomColorCount; ++i) {
-        auto *well = new ColorWell(m_customColors[static_cast<size_t>(i)],
-                                   u"Custom color %1"_s.arg(i + 1), section);
+    for (int i = 0; i < CustomColorCount; ++i) {
+        auto *well = new ColorWell(Qt::white, u"Custom color %1"_s.arg(i + 1), section);
         well->setObjectName(u"customColor%1"_s.arg(i));
-        wells->addButton(well);
+        m_wells->addButton(well);
         customGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
         connect(well, &ColorWell::clicked, this,
                 [this, well] { present(well->color(), Source::Other); });
@@ -215,12 +229,10 @@ QWidget *ColorDialog::makeCustomSection()
     m_hexEdit->setObjectName(u"hexEdit"_s);
     m_hexEdit->setAccessibleName(u"Hex"_s);
     m_hexEdit->setAccessibleDescription(u"Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"_s);
-    m_hexEdit->setMaxLength(10);
     hexLabel->setBuddy(m_hexEdit);
     connect(m_hexEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QColor typed;
-        if (parseColorText(text, &typed))
-            present(typed, Source::HexField);
+        if (const auto typed = parseColorCode(text))
+            present(QColor::fromRgb(*typed), Source::HexField);
     });
     numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
@@ -238,7 +250,7 @@ QWidget *ColorDialog::makeCustomSection()
     m_pickScreenButton->setAccessibleDescription(
         u"Takes the color of a point on the screen: move the pointer there and click; "
         u"Escape goes back"_s);
-    m_pickScreenButton->setVisible(m_screenSource != nullptr);
+    m_pickScreenButton->setVisible(m_screenPicker != nullptr);
     connect(m_pickScreenButton, &QPushButton::clicked, this, &ColorDialog::pickScreenColor);
     layout->addWidget(m_pickScreenButton);
     m_screenStatus = new QLabel(section);
@@ -256,24 +268,10 @@ void ColorDialog::expandCustomSection()
     m_hexEdit->selectAll();
 }
 
-bool ColorDialog::parseColorText(const QString &text, QColor *color)
-{
-    static const QRegularExpression pattern(
-        u"^\\s*(?:#([0-9a-f]{6})|([0-9a-f]{6})|0x([0-9a-f]{6})ff)\\s*$"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    const QString digits = match.captured(1) + match.captured(2) + match.captured(3);
-    *color = QColor::fromRgb(digits.toUInt(nullptr, 16));
-    return true;
-}
-
 void ColorDialog::accept()
 {
     // Enter after a mistyped code must not confirm some other color.
-    QColor typed;
-    if (!m_customSection->isHidden() && !parseColorText(m_hexEdit->text(), &typed)) {
+    if (!m_customSection->isHidden() && !parseColorCode(m_hexEdit->text())) {
         QApplication::beep();
         m_hexEdit->setFocus();
         m_hexEdit->selectAll();
@@ -324,74 +322,33 @@ void ColorDialog::present(const QColor &color, Source source)
 
 void ColorDialog::addToCustomColors()
 {
-    const auto slot = static_cast<size_t>(m_nextCustomSlot);
-    m_customColors[slot] = m_current;
     m_customWells[m_nextCustomSlot]->setColor(m_current);
-    m_nextCustomSlot = (m_nextCustomSlot + 1) % ColorDialogChooser::CustomColorCount;
+    m_nextCustomSlot = (m_nextCustomSlot + 1) % CustomColorCount;
 }
 
 void ColorDialog::pickScreenColor()
 {
-    m_screenStatus->hide();
-    if (!m_screenSource->followsPointer()) {
-        m_pickScreenButton->setEnabled(false);
-        m_screenSource->requestColor();
+    // Escape goes back to the color from before, however often picking was started.
+    if (m_screenPicker->isPicking())
         return;
-    }
-    m_colorBeforePicking = m_current;
-    m_pickingFromScreen = true;
-    setMouseTracking(true);
-    grabMouse(Qt::CrossCursor);
-    grabKeyboard();
-    followPointer(QCursor::pos()); // the pointer may already be where the user wants it
+    m_screenStatus->hide();
+    m_colorBeforeScreenPick = m_current;
+    m_pickScreenButton->setEnabled(false);
+    m_screenPicker->start(this);
 }
 
-void ColorDialog::followPointer(const QPointF &globalPosition)
+void ColorDialog::endScreenPick(const QString &failure)
 {
-    const QColor color = m_screenSource->colorAt(globalPosition);
-    if (color.isValid())
-        present(color, Source::Other);
-}
-
-void ColorDialog::finishPickingFromScreen()
-{
-    m_pickingFromScreen = false;
-    releaseKeyboard();
-    releaseMouse();
-    setMouseTracking(false);
-}
-
-void ColorDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_pickingFromScreen)
-        followPointer(event->globalPosition());
-    else
-        QDialog::mouseMoveEvent(event);
-}
-
-void ColorDialog::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_pickingFromScreen)
-        return QDialog::mousePressEvent(event);
-    followPointer(event->globalPosition());
-    finishPickingFromScreen();
-}
-
-void ColorDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (!m_pickingFromScreen)
-        return QDialog::keyPressEvent(event);
-    // Escape ends picking with the color from before; Enter keeps the one under the pointer.
-    if (event->key() == Qt::Key_Escape)
-        present(m_colorBeforePicking, Source::Other);
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter)
-        finishPickingFromScreen();
+    m_pickScreenButton->setEnabled(true);
+    m_screenStatus->setText(failure);
+    m_screenStatus->setVisible(!failure.isEmpty());
 }
 
 void ColorDialog::done(int result)
 {
-    if (m_pickingFromScreen)
-        finishPickingFromScreen();
+    if (m_screenPicker && m_screenPicker->isPicking()) {
+        m_screenPicker->abort();
+        endScreenPick(QString());
+    }
     QDialog::done(result);
 }

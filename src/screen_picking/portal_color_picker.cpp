@@ -1,4 +1,4 @@
-#include "picking/portal_color_source.h"
+#include "screen_picking/portal_color_picker.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -18,7 +18,7 @@ const QString ScreenshotInterface = u"org.freedesktop.portal.Screenshot"_s;
 const QString RequestInterface = u"org.freedesktop.portal.Request"_s;
 } // namespace
 
-bool PortalColorSource::available()
+bool PortalColorPicker::available()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -33,8 +33,10 @@ bool PortalColorSource::available()
     return reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt() >= 2;
 }
 
-void PortalColorSource::requestColor()
+void PortalColorPicker::start(QWidget *)
 {
+    if (isPicking())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QString token = u"tovrin_color_%1"_s.arg(++m_requests);
     // Listen on the request's path before asking, so a quick answer is not missed.
@@ -50,15 +52,23 @@ void PortalColorSource::requestColor()
         w->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
+            if (!isPicking())
+                return; // aborted meanwhile
             listenTo(QString());
-            Q_EMIT pickFailed(tr("Screen color picking is not available."));
-        } else if (reply.value().path() != m_requestPath) {
+            Q_EMIT failed(tr("Screen color picking is not available."));
+        } else if (isPicking() && reply.value().path() != m_requestPath) {
             listenTo(reply.value().path()); // an older portal chose its own path
         }
     });
 }
 
-void PortalColorSource::listenTo(const QString &requestPath)
+void PortalColorPicker::abort()
+{
+    // The portal's own window stays the user's to close; its answer is no longer heard.
+    listenTo(QString());
+}
+
+void PortalColorPicker::listenTo(const QString &requestPath)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!m_requestPath.isEmpty())
@@ -70,11 +80,11 @@ void PortalColorSource::listenTo(const QString &requestPath)
                     SLOT(handleResponse(uint, QVariantMap)));
 }
 
-void PortalColorSource::handleResponse(uint response, const QVariantMap &results)
+void PortalColorPicker::handleResponse(uint response, const QVariantMap &results)
 {
     listenTo(QString());
     if (response == 1) {
-        Q_EMIT pickFailed(tr("Screen color picking was cancelled."));
+        Q_EMIT failed(tr("Screen color picking was cancelled."));
         return;
     }
     double red = -1, green = -1, blue = -1;
@@ -87,8 +97,8 @@ void PortalColorSource::handleResponse(uint response, const QVariantMap &results
     }
     const auto valid = [](double channel) { return channel >= 0.0 && channel <= 1.0; };
     if (!valid(red) || !valid(green) || !valid(blue)) {
-        Q_EMIT pickFailed(tr("Screen color picking failed."));
+        Q_EMIT failed(tr("Screen color picking failed."));
         return;
     }
-    Q_EMIT colorPicked(QColor(qRound(red * 255), qRound(green * 255), qRound(blue * 255)));
+    Q_EMIT picked(QColor(qRound(red * 255), qRound(green * 255), qRound(blue * 255)));
 }

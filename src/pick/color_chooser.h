@@ -18,7 +18,8 @@ public:
     virtual void setCancelError(bool cancelError) = 0;
     virtual void setColor(qint32 packedColor) = 0;
     virtual void setFlags(qint32 flags) = 0;
-    // Blocks until the user closes the chooser.
+    // Blocks until the user closes the chooser. When the chooser itself is destroyed
+    // meanwhile (its owner went away), it returns without touching anything.
     virtual void ShowColor() = 0;
     // Wider than 32 bits on purpose: the pick itself checks that the value fits.
     virtual qint64 Color() const = 0;

@@ -40,9 +40,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateGradient();
     void chooseAt(QPoint position);
     void choose(int hue, int saturation);
 

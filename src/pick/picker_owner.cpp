@@ -1,9 +1,9 @@
-#include "picking/picker_owner.h"
+#include "pick/picker_owner.h"
 
-#include "picking/color_chooser.h"
-#include "picking/pick_error.h"
-#include "picking/swatch.h"
+#include "pick/pick_error.h"
+#include "pick/swatch_surface.h"
 
+#include <QPointer>
 #include <limits>
 #include <new>
 
@@ -58,9 +58,11 @@ void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
     dlg.setColor(PresetColor);
     dlg.setFlags(PresetFlags);
 
+    // The chooser is the owner's child: if it is gone, so is the owner.
+    const QPointer<ColorChooser> chooserAlive(&dlg);
     qint32 errorCode = 0;
     resumeNext(errorCode, [&] { dlg.ShowColor(); });
-    if (errorCode == pick_errors::Cancel)
+    if (!chooserAlive || errorCode == pick_errors::Cancel)
         return;
     // A chooser that failed chose nothing: going on would store its preset as if picked.
     if (errorCode != 0)
@@ -77,4 +79,12 @@ void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
     resumeNext(errorCode, [&] { Blue_Color = toSingle(element(RGB_Parts, 2)); });
     if (errorCode != 0)
         throw PickError(errorCode, "the picked color could not be stored");
+}
+
+void PickerOwner::pickFromButton(QObject &owner, ColorChooser &dlg, SwatchSurface &Picture1)
+{
+    const QPointer<QObject> ownerAlive(&owner);
+    const auto failure = failureOf([&] { Pick(dlg, Picture1); });
+    if (ownerAlive)
+        m_pickGuard.record(failure);
 }

@@ -1,6 +1,6 @@
-#include "picking/swatch.h"
+#include "swatch/swatch.h"
 
-#include "picking/packed_color.h"
+#include "color/packed_color.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-Swatch::Swatch(QWidget *parent) : QFrame(parent), FindColor(new QPushButton(u"..."_s, this))
+Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"..."_s, this))
 {
     setObjectName(u"Picture1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -17,12 +17,12 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), FindColor(new QPushButton(u"..
     setAccessibleName(u"Selected color"_s);
     setAccessibleDescription(u"No color chosen yet"_s);
 
-    FindColor->setObjectName(u"FindColor"_s);
-    FindColor->setAccessibleName(u"Choose color"_s);
-    FindColor->setAccessibleDescription(u"Opens the color dialog"_s);
-    FindColor->setAutoDefault(false);
-    FindColor->setDefault(false);
-    FindColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
+    m_findColor->setObjectName(u"FindColor"_s);
+    m_findColor->setAccessibleName(u"Choose color"_s);
+    m_findColor->setAccessibleDescription(u"Opens the color dialog"_s);
+    m_findColor->setAutoDefault(false);
+    m_findColor->setDefault(false);
+    m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
 }
 
 void Swatch::setBackColor(qint32 packedColor)

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "picking/screen_color_source.h"
+#include "screen_picking/screen_color_picker.h"
 
 #include <QVariantMap>
 
 // Asks the desktop portal to pick a color, where programs cannot read the screen (Wayland).
-class PortalColorSource : public ScreenColorSource
+class PortalColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
 public:
-    using ScreenColorSource::ScreenColorSource;
+    using ScreenColorPicker::ScreenColorPicker;
 
     // Whether the session bus offers a screenshot portal that can pick colors.
     static bool available();
 
-    bool followsPointer() const override { return false; }
-    QColor colorAt(const QPointF &) const override { return {}; }
-    void requestColor() override;
+    void start(QWidget *host) override;
+    void abort() override;
+    bool isPicking() const override { return !m_requestPath.isEmpty(); }
 
 private Q_SLOTS:
     // Called by name: QtDBus connects bus signals to slots only that way.

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "picking/color_chooser.h"
+#include "pick/color_chooser.h"
 
-#include <QColor>
-#include <array>
+#include <QPointer>
+
+class ColorDialog;
 
 // The chooser an owner uses for real: shows our ColorDialog, modal to the owner's window.
-// Its custom colors live here, for as long as the owner does, and nowhere else.
+// The dialog is made at the first pick and kept, with its custom colors, for the owner's life.
 class ColorDialogChooser : public ColorChooser
 {
     Q_OBJECT
 public:
-    static constexpr int CustomColorCount = 16;
-    using CustomColors = std::array<QColor, CustomColorCount>;
-
-    // parent is the owner widget: the dialog opens over its window.
+    // parent is the owner widget: the dialog belongs to it and opens over its window.
     explicit ColorDialogChooser(QObject *parent = nullptr);
+    ~ColorDialogChooser() override;
 
     void setCancelError(bool cancelError) override { m_cancelError = cancelError; }
     void setColor(qint32 packedColor) override { m_color = packedColor; }
@@ -24,11 +23,13 @@ public:
     qint64 Color() const override { return m_color; }
 
 private:
+    ColorDialog &dialog();
+
     bool m_cancelError = false;
     qint32 m_color = 0;
     qint32 m_flags = 0;
-    CustomColors m_customColors;
-    int m_nextCustomSlot = 0;
+    // Watched: deleting the owner's window deletes it too.
+    QPointer<ColorDialog> m_dialog;
 };
 
 // The chooser an owner keeps as its child "dlg": the given one, or a new ColorDialogChooser.

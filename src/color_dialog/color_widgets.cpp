@@ -1,4 +1,4 @@
-#include "picking/color_widgets.h"
+#include "color_dialog/color_widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -56,21 +56,28 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
     update();
 }
 
-void HueSaturationField::resizeEvent(QResizeEvent *)
+void HueSaturationField::updateGradient()
 {
-    m_gradient = QImage(size(), QImage::Format_RGB32);
-    const int lastX = std::max(1, width() - 1);
-    const int lastY = std::max(1, height() - 1);
-    for (int y = 0; y < height(); ++y) {
+    // Built in device pixels, so the field is as sharp at scale 2 as at scale 1.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_gradient.size() == pixels && m_gradient.devicePixelRatio() == ratio)
+        return;
+    m_gradient = QImage(pixels, QImage::Format_RGB32);
+    m_gradient.setDevicePixelRatio(ratio);
+    const int lastX = std::max(1, pixels.width() - 1);
+    const int lastY = std::max(1, pixels.height() - 1);
+    for (int y = 0; y < pixels.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_gradient.scanLine(y));
         const int saturation = 255 - y * 255 / lastY;
-        for (int x = 0; x < width(); ++x)
+        for (int x = 0; x < pixels.width(); ++x)
             line[x] = QColor::fromHsv(x * 359 / lastX, saturation, 255).rgb();
     }
 }
 
 void HueSaturationField::paintEvent(QPaintEvent *)
 {
+    updateGradient();
     QPainter painter(this);
     painter.drawImage(0, 0, m_gradient);
     const int lastX = std::max(1, width() - 1);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// "0x" + red + green + blue + "FF" from the components' hexadecimal texts. Only a one-digit
+// text is widened; anything longer is used whole.
+QString colorCode(const QString &hexRed, const QString &hexGreen, const QString &hexBlue);
+
+// Reads a typed or pasted color: #RRGGBB, RRGGBB or this program's own 0xRRGGBBFF, letters in
+// either case, with blanks and tabs around it. Anything else is no color.
+std::optional<QRgb> parseColorCode(QStringView text);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screen_picking/pixel_reader.h"
+#include "screen_picking/screen_color_picker.h"
+
+#include <QPointer>
+#include <memory>
+
+// Picks where programs may read the screen (X11): the host holds pointer and keyboard, the
+// color under the pointer is previewed as it moves, a click or Enter takes it, Escape cancels.
+class LiveScreenColorPicker : public ScreenColorPicker
+{
+    Q_OBJECT
+public:
+    explicit LiveScreenColorPicker(std::unique_ptr<PixelReader> reader, QObject *parent = nullptr);
+    ~LiveScreenColorPicker() override;
+
+    void start(QWidget *host) override;
+    void abort() override;
+    bool isPicking() const override { return !m_host.isNull(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The color under the pointer; on failure picking ends and failed is sent.
+    QColor read();
+    void release();
+    void take();
+
+    std::unique_ptr<PixelReader> m_reader;
+    QPointer<QWidget> m_host;
+};

@@ -1,0 +1,3 @@
+#include "support/logging.h"
+
+Q_LOGGING_CATEGORY(lcHandlers, "tovrin.handlers", QtWarningMsg)

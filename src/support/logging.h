@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Failures the program reports and survives. QT_LOGGING_RULES="tovrin.*=false" silences them.
+Q_DECLARE_LOGGING_CATEGORY(lcHandlers)
