@@ -1,3 +1,4 @@
+#include "color_dialog/color_dialog.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 
@@ -22,9 +23,12 @@ qint64 residentBytes()
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool MemoryIsMeaningful = false; // the sanitizer's quarantine grows on purpose
+constexpr int Picks = 1'000;               // and every pick is many times slower
 #else
 constexpr bool MemoryIsMeaningful = true;
+constexpr int Picks = 10'000;
 #endif
+constexpr int WarmUpPicks = Picks / 10;
 
 } // namespace
 
@@ -37,10 +41,8 @@ private Q_SLOTS:
 
 void TestSoak::hourOfTicksAndTenThousandPicks()
 {
-    constexpr int Picks = 10'000;
     constexpr int TicksPerPick = 72'000 / Picks + 1; // at least an hour of 50 ms ticks
-    auto *chooser = new FakeChooser;
-    Form1 window(chooser);
+    Form1 window; // with the real dialog, as the user has it
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *findColor = window.findChild<QPushButton *>(u"FindColor"_s);
@@ -48,40 +50,40 @@ void TestSoak::hourOfTicksAndTenThousandPicks()
     auto *codeBox = window.findChild<QLineEdit *>(u"Label1"_s);
     timer->stop(); // the test drives the ticks itself
 
-    qint32 lastConfirmed = 0;
+    QColor lastConfirmed = Qt::black;
     qint64 residentAfterWarmUp = 0;
     int ticks = 0;
     for (int pick = 0; pick < Picks; ++pick) {
-        chooser->shows.clear(); // the fake's own record would grow otherwise
-        chooser->failAt = FakeChooser::None;
-        chooser->userChoice = (pick * 2654435761u) & 0xFFFFFF;
-        switch (pick % 3) {
-        case 0:
-            lastConfirmed = static_cast<qint32>(*chooser->userChoice);
-            break;
-        case 1:
-            chooser->userChoice.reset();
-            break;
-        default: // the chosen color cannot be read: everything stays as it was
-            chooser->failAt = FakeChooser::ReadColor;
-            chooser->failNumber = 5;
-        }
+        const QColor typed = QColor::fromRgb((pick * 2654435761u) & 0xFFFFFF);
+        // Confirm a typed code, cancel, or confirm the preset.
+        QTimer::singleShot(0, [pick, typed] {
+            auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+            if (pick % 3 == 0)
+                QTest::keyClicks(hex, typed.name());
+            QTest::keyClick(hex, pick % 3 == 1 ? Qt::Key_Escape : Qt::Key_Return);
+        });
         findColor->click();
+        if (pick % 3 == 0)
+            lastConfirmed = typed;
+        else if (pick % 3 == 2)
+            lastConfirmed = Qt::red;
         for (int tick = 0; tick < TicksPerPick; ++tick, ++ticks)
             QMetaObject::invokeMethod(timer, "timeout");
         QCoreApplication::processEvents();
-        if (pick == 1000)
+        if (pick == WarmUpPicks)
             residentAfterWarmUp = residentBytes();
     }
 
     QVERIFY(ticks >= 72'000);
-    const QColor last(lastConfirmed & 0xFF, (lastConfirmed >> 8) & 0xFF, lastConfirmed >> 16);
-    QCOMPARE(codeBox->text(), u"0x%1FF"_s.arg(last.name().mid(1).toUpper()));
-    QCOMPARE(swatchColor(window.findChild<QWidget *>(u"Picture1"_s)), last);
-    QCOMPARE(window.Dec_Blue_Color(), QString::number(last.blue()));
+    QCOMPARE(codeBox->text(), u"0x%1FF"_s.arg(lastConfirmed.name().mid(1).toUpper()));
+    QCOMPARE(swatchColor(window.findChild<QWidget *>(u"Picture1"_s)), lastConfirmed);
+    QCOMPARE(window.Dec_Blue_Color(), QString::number(lastConfirmed.blue()));
 
     const qint64 growth = residentBytes() - residentAfterWarmUp;
-    qInfo("resident memory grew by %lld KiB over the last %d picks", growth / 1024, Picks - 1000);
+    qInfo("resident memory grew by %lld KiB over the last %d real picks", growth / 1024,
+          Picks - WarmUpPicks);
     if (MemoryIsMeaningful)
         QVERIFY2(growth < 512 * 1024, qPrintable(QString::number(growth)));
 }

@@ -1,0 +1,137 @@
+#include "color_dialog/color_dialog.h"
+#include "main_window/form1.h"
+#include "picker_control/color_picker.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs action on the dialog once it is open.
+void whenDialogOpens(std::function<void(ColorDialog *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        action(dialog);
+    });
+}
+
+QPushButton *findColor(QWidget *owner)
+{
+    return owner->findChild<QPushButton *>(u"FindColor"_s);
+}
+
+QLineEdit *hexEdit(ColorDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+}
+
+} // namespace
+
+// The real dialog belongs to its owner: made once, reused for every pick, and gone with the
+// owner, also when the owner goes while the dialog is open.
+class TestDialogLifetime : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void ownerDeletedWhileDialogIsOpen_data();
+    void ownerDeletedWhileDialogIsOpen();
+    void oneDialogServesEveryPick();
+};
+
+void TestDialogLifetime::init()
+{
+    // Whatever goes wrong when an owner disappears must not even be reported. The offscreen
+    // platform's own complaint about fixed-size windows is no fault of ours.
+    QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support)"_s));
+}
+
+void TestDialogLifetime::ownerDeletedWhileDialogIsOpen_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::newRow("picker alone") << u"picker"_s;
+    QTest::newRow("the picker's host window") << u"host"_s;
+    QTest::newRow("main window") << u"main window"_s;
+}
+
+void TestDialogLifetime::ownerDeletedWhileDialogIsOpen()
+{
+    QFETCH(QString, deleted);
+    auto *host = new QWidget;
+    auto *picker = new ColorPicker(host);
+    auto *window = new Form1;
+    host->show();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<QWidget> hostAlive(host), pickerAlive(picker), windowAlive(window);
+
+    QWidget *owner = deleted == u"main window"_s ? static_cast<QWidget *>(window) : picker;
+    QWidget *toDelete = deleted == u"host"_s ? host : owner;
+    QPointer<ColorDialog> dialog;
+    whenDialogOpens([&](ColorDialog *open) {
+        dialog = open;
+        QTest::keyClicks(hexEdit(open), u"0080ff"_s);
+        delete toDelete;
+    });
+    QTest::mouseClick(findColor(owner), Qt::LeftButton);
+
+    QVERIFY(!dialog); // gone with its owner, not left behind
+    QCOMPARE(windowAlive.isNull(), deleted == u"main window"_s);
+    QCOMPARE(hostAlive.isNull(), deleted == u"host"_s);
+    QVERIFY(!pickerAlive || deleted == u"main window"_s);
+    // What is left goes on working.
+    if (windowAlive) {
+        whenDialogOpens([](ColorDialog *open) { open->accept(); });
+        QTest::mouseClick(findColor(window), Qt::LeftButton);
+        QCOMPARE(window->Dec_Red_Color(), u"255"_s);
+    }
+    delete hostAlive;
+    delete windowAlive;
+}
+
+void TestDialogLifetime::oneDialogServesEveryPick()
+{
+    ColorPicker picker;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QPointer<ColorDialog> first;
+    whenDialogOpens([&](ColorDialog *open) {
+        first = open;
+        QTest::keyClicks(hexEdit(open), u"123456"_s);
+        QTest::mouseClick(open->findChild<QPushButton *>(u"addToCustomColors"_s),
+                          Qt::LeftButton);
+        QTest::mouseClick(open->findChild<QAbstractButton *>(u"basicColor5"_s), Qt::LeftButton);
+        open->accept();
+    });
+    QTest::mouseClick(findColor(&picker), Qt::LeftButton);
+    QVERIFY(first);
+    QVERIFY(first->isHidden());
+
+    // The same dialog again, on the preset as a new one would open, with its custom colors.
+    whenDialogOpens([&](ColorDialog *open) {
+        QCOMPARE(open, first.data());
+        QCOMPARE(hexEdit(open)->text(), u"#FF0000"_s);
+        QCOMPARE(hexEdit(open)->selectedText(), u"#FF0000"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), hexEdit(open));
+        QVERIFY(open->findChild<QWidget *>(u"customSection"_s)->isVisible());
+        QVERIFY(!open->findChild<QAbstractButton *>(u"basicColor5"_s)->isChecked());
+        QTest::mouseClick(open->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QCOMPARE(hexEdit(open)->text(), u"#123456"_s);
+        open->accept();
+    });
+    QTest::mouseClick(findColor(&picker), Qt::LeftButton);
+    QCOMPARE(picker.Hex_Red_Color(), u"12"_s);
+    QCOMPARE(picker.findChildren<ColorDialog *>().size(), 1);
+}
+
+QTEST_MAIN(TestDialogLifetime)
+#include "tst_dialog_lifetime.moc"
