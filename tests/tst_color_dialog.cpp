@@ -122,6 +122,7 @@ void TestColorDialog::typedCodeComesBackExactly_data()
     QTest::newRow("bare lowercase") << u"0080ff"_s << qint64(16744448);
     QTest::newRow("hash") << u"#123456"_s << qint64(0x563412);
     QTest::newRow("own code") << u"0x0080FFFF"_s << qint64(16744448);
+    QTest::newRow("own code with a blank, as pasted") << u" 0xABCDEFFF"_s << qint64(0xEFCDAB);
     QTest::newRow("near grey") << u"#010203"_s << qint64(0x030201);
     QTest::newRow("near white") << u"FEFEFD"_s << qint64(0xFDFEFE);
     QTest::newRow("black") << u"000000"_s << qint64(0);

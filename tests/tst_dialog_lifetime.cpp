@@ -107,8 +107,7 @@ void TestDialogLifetime::oneDialogServesEveryPick()
     whenDialogOpens([&](ColorDialog *open) {
         first = open;
         QTest::keyClicks(hexEdit(open), u"123456"_s);
-        QTest::mouseClick(open->findChild<QPushButton *>(u"addToCustomColors"_s),
-                          Qt::LeftButton);
+        QTest::mouseClick(open->findChild<QPushButton *>(u"addToCustomColors"_s), Qt::LeftButton);
         QTest::mouseClick(open->findChild<QAbstractButton *>(u"basicColor5"_s), Qt::LeftButton);
         open->accept();
     });

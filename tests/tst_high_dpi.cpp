@@ -1,3 +1,4 @@
+#include "color_dialog/color_widgets.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 
@@ -16,6 +17,7 @@ class TestHighDpi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void widestCodeFitsTheBox();
+    void hueFieldIsDrawnInDevicePixels();
 };
 
 void TestHighDpi::widestCodeFitsTheBox()
@@ -58,6 +60,26 @@ void TestHighDpi::widestCodeFitsTheBox()
     QVERIFY2(left > frame && right < image.width() - 1 - frame,
              qPrintable(u"text spans %1..%2 of %3 device pixels"_s.arg(left).arg(right).arg(
                  image.width())));
+}
+
+void TestHighDpi::hueFieldIsDrawnInDevicePixels()
+{
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
+    QWidget window;
+    auto *field = new HueSaturationField(&window);
+    field->resize(field->sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = field->grab().toImage();
+    QCOMPARE(image.width(), qRound(field->width() * scale));
+
+    // Along the top row every device pixel has a hue of its own: a field drawn at logical size
+    // and scaled up would repeat each one.
+    const int y = image.height() / 4;
+    int repeats = 0;
+    for (int x = 20; x + 1 < image.width() - 20; ++x)
+        repeats += image.pixel(x, y) == image.pixel(x + 1, y);
+    QVERIFY2(repeats < image.width() / 10, qPrintable(u"%1 repeated pixels"_s.arg(repeats)));
 }
 
 QTEST_MAIN(TestHighDpi)

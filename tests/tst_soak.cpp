@@ -42,7 +42,7 @@ private Q_SLOTS:
 void TestSoak::hourOfTicksAndTenThousandPicks()
 {
     constexpr int TicksPerPick = 72'000 / Picks + 1; // at least an hour of 50 ms ticks
-    Form1 window; // with the real dialog, as the user has it
+    Form1 window;                                    // with the real dialog, as the user has it
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *findColor = window.findChild<QPushButton *>(u"FindColor"_s);

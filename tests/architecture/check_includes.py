@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Checks that src/ keeps its rooms apart: a file includes only its own room and the rooms
+below it, and no chain of includes comes back to where it started. A header and its .cpp
+count as one component, so a .cpp that includes what includes its own header is a cycle."""
+import pathlib
+import re
+import sys
+
+# Each room and the rooms it may use. Nothing may use a room above it.
+ALLOWED = {
+    "support": set(),
+    "color": set(),
+    "screen_picking": set(),
+    "pick": {"color", "support"},
+    "swatch": {"pick", "color"},
+    "color_dialog": {"pick", "color", "screen_picking"},
+    "main_window": {"pick", "color", "support", "swatch", "color_dialog"},
+    "picker_control": {"pick", "color", "support", "swatch", "color_dialog"},
+    "app": {"main_window"},
+}
+
+src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+files = sorted(p for p in src.rglob("*") if p.suffix in {".h", ".cpp"})
+graph = {}
+problems = []
+for path in files:
+    name = path.relative_to(src).as_posix()
+    room = name.split("/")[0]
+    if room not in ALLOWED:
+        problems.append(f"{name}: room '{room}' is not in the architecture")
+        continue
+    component = name.rsplit(".", 1)[0]
+    graph.setdefault(component, [])
+    for target in include.findall(path.read_text()):
+        target_room = target.split("/")[0]
+        if not (src / target).exists():
+            problems.append(f"{name}: includes {target}, which is not in src/")
+            continue
+        if target.rsplit(".", 1)[0] != component:
+            graph[component].append(target.rsplit(".", 1)[0])
+        if target_room != room and target_room not in ALLOWED[room]:
+            problems.append(f"{name}: room '{room}' may not use '{target_room}' ({target})")
+
+# Depth-first search for a cycle among the files.
+state = {}
+def visit(node, trail):
+    state[node] = "open"
+    for nxt in graph.get(node, []):
+        if state.get(nxt) == "open":
+            cycle = trail[trail.index(nxt):] + [nxt]
+            problems.append("include cycle: " + " -> ".join(cycle))
+        elif nxt not in state:
+            visit(nxt, trail + [nxt])
+    state[node] = "done"
+for node in graph:
+    if node not in state:
+        visit(node, [node])
+
+for problem in problems:
+    print(problem)
+print(f"{len(graph)} components in {len({n.split('/')[0] for n in graph})} rooms, "
+      f"{sum(map(len, graph.values()))} includes, {len(problems)} problems")
+sys.exit(1 if problems else 0)
