@@ -3,7 +3,7 @@
 #include "color/packed_color.h"
 #include "pick/color_chooser.h"
 #include "pick/pick_error.h"
-#include "swatch/swatch.h"
+#include "pick/swatch_surface.h"
 
 #include <QList>
 #include <optional>
@@ -94,9 +94,3 @@ public:
         return color;
     }
 };
-
-// The color the swatch shows, as the pick left it.
-inline QColor swatchColor(const QWidget *swatch)
-{
-    return fromPacked(qobject_cast<const Swatch *>(swatch)->BackColor());
-}

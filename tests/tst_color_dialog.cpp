@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "pick/pick_error.h"
+#include "swatch_color.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "color/color_code.h"
 #include "fakes.h"
 #include "main_window/form1.h"
+#include "swatch_color.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "picker_control/color_picker.h"
+#include "swatch_color.h"
 
 #include <QLineEdit>
 #include <QPushButton>

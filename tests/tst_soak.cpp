@@ -1,6 +1,7 @@
 #include "color_dialog/color_dialog.h"
 #include "fakes.h"
 #include "main_window/form1.h"
+#include "swatch_color.h"
 
 #include <QLineEdit>
 #include <QPushButton>

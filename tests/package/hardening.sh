@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The released program is hardened: PIE, full RELRO, stack protector and fortified calls.
+# The released program is hardened: PIE, full RELRO, stack protector, and every room of ours
+# compiled with fortified calls.
+#   hardening.sh PROGRAM BUILD_DIR_OF_SRC
 set -euo pipefail
 program=$1
+objects=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 header=$(readelf -h "$program")
@@ -12,5 +15,9 @@ dynamic=$(readelf -d "$program")
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "RELRO is partial: no BIND_NOW"
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
-grep -q '__[a-z]*_chk@' <<<"$(grep -v __stack_chk_fail <<<"$symbols")" || fail "no fortified calls"
+# The program may make no call that fortification rewrites, so check how it was compiled.
+for flags in "$objects"/CMakeFiles/{tovrin_*,tovrin-color-picker}.dir/flags.make; do
+    case $flags in *_resources_*) continue ;; esac
+    grep -q -- '-D_FORTIFY_SOURCE=2' "$flags" || fail "not fortified: $flags"
+done
 echo "hardening: ok"
