@@ -5,6 +5,7 @@
 #include "pick/pick_error.h"
 #include "swatch_color.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void controlsFollowEachOther();
     void customColorsStayWithTheirChooser();
     void picksOnTheMainWindow();
+    void assistiveToolsActAsInput();
+    void tabOrderFollowsTheLayout();
 
 private:
     QWidget *m_owner = nullptr;
@@ -287,6 +290,67 @@ void TestColorDialog::picksOnTheMainWindow()
     QCOMPARE(window.RGB_Parts.size(), 3);
     QTest::qWait(2 * Form1::RefreshIntervalMs);
     QCOMPARE(codeBox->text(), u"0x0080FFFF"_s);
+}
+
+void TestColorDialog::assistiveToolsActAsInput()
+{
+    const qint32 error = showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
+        QCOMPARE(accessible->role(), QAccessible::Dialog);
+        QVERIFY(accessible->state().modal);
+        auto *define = QAccessible::queryAccessibleInterface(
+            dialog->findChild<QWidget *>(u"defineCustomColors"_s));
+        QVERIFY(define->state().disabled && !define->state().focusable);
+
+        // No two controls share a name.
+        QStringList names;
+        for (QWidget *child : dialog->findChildren<QWidget *>()) {
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(child);
+            if (control && control->state().focusable && !child->isHidden() &&
+                !child->objectName().startsWith(u"qt_"_s))
+                names << control->text(QAccessible::Name);
+        }
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+
+        // A well's toggle action picks its color, as a click does.
+        auto *well =
+            QAccessible::queryAccessibleInterface(dialog->findChild<QWidget *>(u"basicColor21"_s));
+        well->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
+
+        // A code set as the field's text is taken as typed text is.
+        auto *hex = QAccessible::queryAccessibleInterface(hexEdit(dialog));
+        hex->editableTextInterface()->replaceText(0, int(hexEdit(dialog)->text().size()),
+                                                  u"#0080FF"_s);
+        QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+        QCOMPARE(dialog->findChild<QSpinBox *>(u"greenSpin"_s)->value(), 128);
+        dialog->accept();
+    });
+    QCOMPARE(error, 0);
+    QCOMPARE(m_chooser->Color(), qint64(16744448));
+}
+
+void TestColorDialog::tabOrderFollowsTheLayout()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QStringList order;
+        QWidget *start = dialog->findChild<QWidget *>(u"customColor15"_s);
+        for (QWidget *at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain()) {
+            if (at->focusPolicy() & Qt::TabFocus && !at->objectName().startsWith(u"basic"_s) &&
+                !at->objectName().startsWith(u"qt_"_s))
+                order << (at->objectName().isEmpty()
+                              ? QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name)
+                              : at->objectName());
+            if (order.size() == 13)
+                break;
+        }
+        QCOMPARE(order,
+                 (QStringList{u"hueSaturationField"_s, u"valueSlider"_s, u"hueSpin"_s, u"redSpin"_s,
+                              u"saturationSpin"_s, u"greenSpin"_s, u"valueSpin"_s, u"blueSpin"_s,
+                              u"hexEdit"_s, u"addToCustomColors"_s, u"pickScreenColor"_s, u"OK"_s,
+                              u"Cancel"_s}));
+        dialog->reject();
+    });
 }
 
 QTEST_MAIN(TestColorDialog)

@@ -180,19 +180,27 @@ void TestMainWindow::accessibleTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("descriptionPart");
-    QTest::newRow("button") << u"FindColor"_s << u"Choose color"_s << u"color dialog"_s;
-    QTest::newRow("swatch") << u"Picture1"_s << u"Selected color"_s << u"No color"_s;
-    QTest::newRow("code box") << u"Label1"_s << u"Color code"_s << u"0xRRGGBBFF"_s;
-    QTest::newRow("credit") << u"Label2"_s << u"Credits"_s << u"Tovrin"_s;
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("window") << u"Form1"_s << u"Tovrin Color Picker"_s << QString()
+                            << QAccessible::Window;
+    QTest::newRow("button") << u"FindColor"_s << u"Choose color"_s << u"color dialog"_s
+                            << QAccessible::Button;
+    QTest::newRow("swatch") << u"Picture1"_s << u"Selected color"_s << u"No color"_s
+                            << QAccessible::Pane;
+    QTest::newRow("code box") << u"Label1"_s << u"Color code"_s << u"0xRRGGBBFF"_s
+                              << QAccessible::EditableText;
+    QTest::newRow("credit") << u"Label2"_s << u"Made by the Tovrin team"_s << QString()
+                            << QAccessible::StaticText;
 }
 
 void TestMainWindow::accessibleTexts()
 {
     QFETCH(QString, name);
-    QAccessibleInterface *accessible =
-        QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(name));
+    QWidget *widget = name == u"Form1"_s ? m_window : m_window->findChild<QWidget *>(name);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QTEST(accessible->text(QAccessible::Name), "accessibleName");
+    QTEST(accessible->role(), "role");
     QFETCH(QString, descriptionPart);
     QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionPart),
              qPrintable(accessible->text(QAccessible::Description)));
@@ -210,6 +218,17 @@ void TestMainWindow::codeBoxIsReadOnly()
     QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
     QVERIFY(codeBox()->isReadOnly());
     QCOMPARE(codeBox()->focusPolicy(), Qt::StrongFocus);
+
+    // Assistive tools read and select it, but are offered no way to write it.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(codeBox());
+    QVERIFY(!accessible->editableTextInterface());
+    QVERIFY(accessible->state().readOnly && !accessible->state().editable);
+    QCOMPARE(accessible->textInterface()->text(0, 10), u"0x000000FF"_s);
+    accessible->textInterface()->setSelection(0, 2, 8);
+    QCOMPARE(codeBox()->selectedText(), u"000000"_s);
+    // A write from outside the program, by whatever way, does not stay.
+    codeBox()->setText(u"0xDEADBEEF"_s);
+    QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
 }
 
 void TestMainWindow::codeAppearsAtFirstTick()

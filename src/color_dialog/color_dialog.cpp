@@ -4,6 +4,7 @@
 #include "color_dialog/color_widgets.h"
 #include "screen_picking/screen_color_picker.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
@@ -25,6 +26,28 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int BasicColumns = 8;
+
+// Qt does not tell assistive tools that a window-modal dialog is modal.
+class ColorDialogAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColorDialogAccessible(QWidget *dialog) : QAccessibleWidget(dialog, QAccessible::Dialog)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+QAccessibleInterface *accessibleColorDialog(const QString &, QObject *object)
+{
+    if (auto *dialog = qobject_cast<ColorDialog *>(object))
+        return new ColorDialogAccessible(dialog);
+    return nullptr;
+}
 
 // Eight hues in five shades, then a row of greys from black to white. Pure red, green and
 // blue are among them.
@@ -55,6 +78,9 @@ QSpinBox *makeSpin(int maximum, const QString &accessibleName, QWidget *parent)
 ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
     : QDialog(parent), m_screenPicker(screenPicker)
 {
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(&accessibleColorDialog), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(u"colorDialog"_s);
     setWindowTitle(u"Color"_s);
     setWindowModality(Qt::WindowModal);
@@ -65,6 +91,7 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
     columns->addWidget(makeBasicSection(), 0, Qt::AlignTop);
     m_customSection = makeCustomSection();
     columns->addWidget(m_customSection, 0, Qt::AlignTop);
+    setTabOrderByRows();
 
     if (m_screenPicker) {
         m_screenPicker->setParent(this);
@@ -100,7 +127,7 @@ void ColorDialog::prepare(const QColor &initial, bool customSectionExpanded)
 
     present(initial, Source::Other);
     m_customSection->setVisible(customSectionExpanded);
-    m_defineButton->setEnabled(!customSectionExpanded);
+    setDefineButtonEnabled(!customSectionExpanded);
     if (customSectionExpanded)
         expandCustomSection();
 }
@@ -118,11 +145,11 @@ QWidget *ColorDialog::makeBasicSection()
     const QList<QColor> basics = basicColors();
     for (int i = 0; i < basics.size(); ++i) {
         auto *well = new ColorWell(basics[i], u"Basic color %1"_s.arg(i + 1), section);
+        m_basicWells.append(well);
         well->setObjectName(u"basicColor%1"_s.arg(i));
         m_wells->addButton(well);
         basicGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
-        connect(well, &ColorWell::clicked, this,
-                [this, well] { present(well->color(), Source::Other); });
+        connectWell(well);
         if (i == 0)
             basicLabel->setBuddy(well);
     }
@@ -137,8 +164,7 @@ QWidget *ColorDialog::makeBasicSection()
         well->setObjectName(u"customColor%1"_s.arg(i));
         m_wells->addButton(well);
         customGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
-        connect(well, &ColorWell::clicked, this,
-                [this, well] { present(well->color(), Source::Other); });
+        connectWell(well);
         m_customWells.append(well);
         if (i == 0)
             customLabel->setBuddy(well);
@@ -152,7 +178,9 @@ QWidget *ColorDialog::makeBasicSection()
     layout->addWidget(m_defineButton);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, section);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
+    m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    m_okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &ColorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ColorDialog::reject);
     layout->addWidget(buttons);
@@ -175,19 +203,15 @@ QWidget *ColorDialog::makeCustomSection()
     m_valueSlider = new QSlider(Qt::Vertical, section);
     m_valueSlider->setObjectName(u"valueSlider"_s);
     m_valueSlider->setRange(0, 255);
-    m_valueSlider->setAccessibleName(u"Value"_s);
+    m_valueSlider->setAccessibleName(u"Value slider"_s);
     connect(m_valueSlider, &QSlider::valueChanged, this,
             [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
     pickers->addWidget(m_valueSlider);
     layout->addLayout(pickers);
 
     auto *numbers = new QGridLayout;
-    m_preview = new QFrame(section);
+    m_preview = new ColorPreview(section);
     m_preview->setObjectName(u"preview"_s);
-    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_preview->setMinimumSize(60, 60);
-    m_preview->setAutoFillBackground(true);
-    m_preview->setAccessibleName(u"New color"_s);
     numbers->addWidget(m_preview, 0, 0, 3, 1);
 
     m_hueSpin = makeSpin(359, u"Hue"_s, section);
@@ -230,7 +254,8 @@ QWidget *ColorDialog::makeCustomSection()
     m_hexEdit->setAccessibleName(u"Hex"_s);
     m_hexEdit->setAccessibleDescription(u"Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"_s);
     hexLabel->setBuddy(m_hexEdit);
-    connect(m_hexEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
+    // Any change but the dialog's own: typing, pasting, or an assistive tool setting the text.
+    connect(m_hexEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (const auto typed = parseColorCode(text))
             present(QColor::fromRgb(*typed), Source::HexField);
     });
@@ -238,11 +263,11 @@ QWidget *ColorDialog::makeCustomSection()
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
     layout->addLayout(numbers);
 
-    auto *addButton = new QPushButton(u"&Add to Custom Colors"_s, section);
-    addButton->setObjectName(u"addToCustomColors"_s);
-    addButton->setAutoDefault(false);
-    connect(addButton, &QPushButton::clicked, this, &ColorDialog::addToCustomColors);
-    layout->addWidget(addButton);
+    m_addButton = new QPushButton(u"&Add to Custom Colors"_s, section);
+    m_addButton->setObjectName(u"addToCustomColors"_s);
+    m_addButton->setAutoDefault(false);
+    connect(m_addButton, &QPushButton::clicked, this, &ColorDialog::addToCustomColors);
+    layout->addWidget(m_addButton);
 
     m_pickScreenButton = new QPushButton(u"&Pick Screen Color"_s, section);
     m_pickScreenButton->setObjectName(u"pickScreenColor"_s);
@@ -260,10 +285,42 @@ QWidget *ColorDialog::makeCustomSection()
     return section;
 }
 
+void ColorDialog::setTabOrderByRows()
+{
+    // As the dialog reads: the wells row by row, then the section on the right, its number
+    // boxes row by row, and the dialog's own buttons last.
+    QList<QWidget *> order = m_basicWells;
+    for (ColorWell *well : m_customWells)
+        order << well;
+    order << m_defineButton << m_hueSatField << m_valueSlider << m_hueSpin << m_redSpin << m_satSpin
+          << m_greenSpin << m_valSpin << m_blueSpin << m_hexEdit << m_addButton
+          << m_pickScreenButton << m_okButton << m_cancelButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ColorDialog::connectWell(ColorWell *well)
+{
+    // A click, or the toggle action of an assistive tool, picks the well's color.
+    connect(well, &ColorWell::clicked, this,
+            [this, well] { present(well->color(), Source::Other); });
+    connect(well, &ColorWell::toggled, this, [this, well](bool checked) {
+        if (checked)
+            present(well->color(), Source::Other);
+    });
+}
+
+void ColorDialog::setDefineButtonEnabled(bool enabled)
+{
+    m_defineButton->setEnabled(enabled);
+    // Qt still reports a disabled button as focusable.
+    m_defineButton->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void ColorDialog::expandCustomSection()
 {
     m_customSection->show();
-    m_defineButton->setEnabled(false);
+    setDefineButtonEnabled(false);
     m_hexEdit->setFocus();
     m_hexEdit->selectAll();
 }
@@ -311,13 +368,11 @@ void ColorDialog::present(const QColor &color, Source source)
     m_greenSpin->setValue(m_current.green());
     m_blueSpin->setValue(m_current.blue());
 
-    const QString name = m_current.name().toUpper();
-    if (source != Source::HexField)
-        m_hexEdit->setText(name);
-    QPalette previewPalette = m_preview->palette();
-    previewPalette.setColor(QPalette::Window, m_current);
-    m_preview->setPalette(previewPalette);
-    m_preview->setAccessibleDescription(name);
+    if (source != Source::HexField) {
+        const QSignalBlocker blockHex(m_hexEdit);
+        m_hexEdit->setText(m_current.name().toUpper());
+    }
+    m_preview->setColor(m_current);
 }
 
 void ColorDialog::addToCustomColors()

@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
+class ColorPreview;
 class ColorWell;
 class HueSaturationField;
 class QButtonGroup;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +41,9 @@ private:
 
     QWidget *makeBasicSection();
     QWidget *makeCustomSection();
+    void setTabOrderByRows();
+    void connectWell(ColorWell *well);
+    void setDefineButtonEnabled(bool enabled);
     void expandCustomSection();
     void setFromHueSatValue(int hue, int saturation, int value);
     void present(const QColor &color, Source source);
@@ -55,12 +58,16 @@ private:
     int m_nextCustomSlot = 0;
 
     QButtonGroup *m_wells = nullptr;
+    QList<QWidget *> m_basicWells;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_addButton = nullptr;
     QList<ColorWell *> m_customWells;
     QPushButton *m_defineButton = nullptr;
     QWidget *m_customSection = nullptr;
     HueSaturationField *m_hueSatField = nullptr;
     QSlider *m_valueSlider = nullptr;
-    QFrame *m_preview = nullptr;
+    ColorPreview *m_preview = nullptr;
     QSpinBox *m_hueSpin = nullptr;
     QSpinBox *m_satSpin = nullptr;
     QSpinBox *m_valSpin = nullptr;

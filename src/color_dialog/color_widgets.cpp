@@ -1,5 +1,6 @@
 #include "color_dialog/color_widgets.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,27 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Pictures to assistive tools: the field is a second way to set what the Hue and
+// Saturation boxes set, and the preview only shows a color.
+QAccessibleInterface *accessibleColorWidget(const QString &, QObject *object)
+{
+    if (auto *field = qobject_cast<HueSaturationField *>(object))
+        return new QAccessibleWidget(field, QAccessible::Graphic);
+    if (auto *preview = qobject_cast<ColorPreview *>(object))
+        return new QAccessibleWidget(preview, QAccessible::Graphic);
+    return nullptr;
+}
+
+void installAccessibleColorWidgets()
+{
+    static const bool installed = (QAccessible::installFactory(&accessibleColorWidget), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace
 
 ColorWell::ColorWell(const QColor &color, const QString &accessibleLabel, QWidget *parent)
     : QAbstractButton(parent), m_label(accessibleLabel)
@@ -28,21 +50,28 @@ void ColorWell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect cell = rect().adjusted(2, 2, -2, -2);
-    if (isChecked() || hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    if (isChecked()) {
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.fillRect(cell, m_color);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // The style's own focus ring, so a high-contrast style shows it its way.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = m_color;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleColorWidgets();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(u"Hue and saturation"_s);
-    setAccessibleDescription(u"Hue from left to right, saturation from bottom to top; "
-                             u"arrow keys move the marker"_s);
+    describe();
     setMinimumSize(sizeHint());
     setCursor(Qt::CrossCursor);
 }
@@ -53,7 +82,15 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
         return;
     m_hue = hue;
     m_saturation = saturation;
+    describe();
     update();
+}
+
+void HueSaturationField::describe()
+{
+    setAccessibleDescription(u"Hue %1, saturation %2. Arrow keys move the marker; the Hue and "
+                             u"Saturation boxes set the same."_s.arg(m_hue)
+                                 .arg(m_saturation));
 }
 
 void HueSaturationField::updateGradient()
@@ -140,4 +177,21 @@ void HueSaturationField::choose(int hue, int saturation)
 {
     setHueSaturation(std::clamp(hue, 0, 359), std::clamp(saturation, 0, 255));
     Q_EMIT hueSaturationChosen(m_hue, m_saturation);
+}
+
+ColorPreview::ColorPreview(QWidget *parent) : QFrame(parent)
+{
+    installAccessibleColorWidgets();
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setMinimumSize(60, 60);
+    setAutoFillBackground(true);
+    setAccessibleName(u"New color"_s);
+}
+
+void ColorPreview::setColor(const QColor &color)
+{
+    QPalette colored = palette();
+    colored.setColor(QPalette::Window, color);
+    setPalette(colored);
+    setAccessibleDescription(color.name().toUpper());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QImage>
 
 // One clickable color cell of the basic or custom color grid.
@@ -43,10 +44,20 @@ protected:
 
 private:
     void updateGradient();
+    void describe();
     void chooseAt(QPoint position);
     void choose(int hue, int saturation);
 
     int m_hue = 0;
     int m_saturation = 0;
     QImage m_gradient;
+};
+
+// The sunken preview of the color being defined.
+class ColorPreview : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ColorPreview(QWidget *parent);
+    void setColor(const QColor &color);
 };

@@ -5,6 +5,7 @@
 #include "main_window/code_box.h"
 #include "swatch/swatch.h"
 
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A top-level window to assistive tools, not a bare widget.
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<Form1 *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
 
 QFont codeFont()
 {
@@ -33,6 +42,8 @@ Form1::Form1(ColorChooser *chooser)
       m_swatch(new Swatch(this)), m_codeBox(new CodeBox(this)), m_refreshTimer(new QTimer(this)),
       m_chooser(adoptChooser(chooser, this)), m_credits(new QLabel(this))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleWindow), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tovrin Color Picker"_s);
     setWindowIcon(QIcon(u":/icons/org.tovrin.ColorPicker.png"_s));
@@ -58,9 +69,8 @@ Form1::Form1(ColorChooser *chooser)
     m_credits->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_credits->setLineWidth(1);
     m_credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Its accessible name is its visible text.
     m_credits->setText(u"Made by the Tovrin team"_s);
-    m_credits->setAccessibleName(u"Credits"_s);
-    m_credits->setAccessibleDescription(m_credits->text());
 
     setTabOrder(m_codeBox, m_swatch);
     setTabOrder(m_swatch, m_swatch->findColorButton());
@@ -74,9 +84,7 @@ void Form1::refreshCode()
         if (m_shownComponents == components)
             return;
         const QString Color_Code = colorCode(Hex_Red_Color(), Hex_Green_Color(), Hex_Blue_Color());
-        // Rewriting the same text would drop the user's selection.
-        if (m_codeBox->text() != Color_Code)
-            m_codeBox->setText(Color_Code);
+        m_codeBox->showCode(Color_Code);
         m_shownComponents = components;
     });
 }

@@ -2,14 +2,29 @@
 
 #include "color/packed_color.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A panel holding the button, not a window frame, to assistive tools.
+QAccessibleInterface *accessibleSwatch(const QString &, QObject *object)
+{
+    if (auto *swatch = qobject_cast<Swatch *>(object))
+        return new QAccessibleWidget(swatch, QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
 Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"..."_s, this))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleSwatch), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(u"Picture1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -28,7 +43,10 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
 void Swatch::setBackColor(qint32 packedColor)
 {
     m_backColor = fromPacked(packedColor);
-    setAccessibleDescription(m_backColor.name().toUpper());
+    const QString name = m_backColor.name().toUpper();
+    setAccessibleDescription(name);
+    // After a pick the focus is back on the button: it tells what was chosen.
+    m_findColor->setAccessibleDescription(u"Opens the color dialog. Chosen color: %1"_s.arg(name));
     update();
 }
 

@@ -5,6 +5,7 @@ set -euo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
 XVFB_PID=
+BUS_PID=
 APP_PID=
 WINDOW_TITLE='Tovrin Color Picker'
 
@@ -20,6 +21,8 @@ fail() {
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    # Ending the bus also ends what it started (the accessibility bus and its registry).
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -42,6 +45,16 @@ start_display() {
     wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -1 "$WORK/display")"
     wait_for 20 xwininfo -root || fail "Xvfb does not answer on $DISPLAY"
+    start_session_bus
+}
+
+# A private session bus, so that nothing the program or libdbus starts outlives the test and
+# no bus of the machine's is used.
+start_session_bus() {
+    dbus-daemon --session --fork --nosyslog --print-address=3 --print-pid=4 \
+        3>"$WORK/bus.address" 4>"$WORK/bus.pid" || fail "no private session bus"
+    BUS_PID=$(head -1 "$WORK/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus.address")
 }
 
 # A clean environment for the program: its own home and runtime folders, C locale, no scaling.
