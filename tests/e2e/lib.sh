@@ -19,10 +19,14 @@ fail() {
 }
 
 cleanup() {
+    local pid
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     # Ending the bus also ends what it started (the accessibility bus and its registry).
     [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+    for pid in $XVFB_PID $BUS_PID; do
+        wait_for 5 bash -c "! kill -0 $pid" || true
+    done
     rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""Uses the running program as a screen reader's tools do, through AT-SPI: reads the tree,
+opens the dialog through the button's action, sets a code as text, confirms through OK's
+action, and reads the code back from the code box. Prints one line per failure."""
+import sys
+import time
+
+import pyatspi
+
+APP = "tovrin-color-picker"
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def poll(probe, seconds=10):
+    deadline = time.time() + seconds
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree may be changing under us
+            value = None
+        if value or time.time() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APP:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if check(action in names, f"'{node.name}' offers no {action} action (it has {names})"):
+        actions.doAction(names.index(action))
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+# role, name, states it must have, states it must not have
+MAIN_WINDOW = [
+    ("frame", "Tovrin Color Picker", {"showing"}, set()),
+    ("panel", "Selected color", {"focusable"}, set()),
+    ("push button", "Choose color", {"focusable", "enabled"}, set()),
+    ("text", "Color code", {"read only", "focusable"}, {"editable"}),
+    ("label", "Made by the Tovrin team", set(), set()),
+]
+DIALOG = [
+    ("dialog", "Color", {"modal", "active"}, set()),
+    ("text", "Hex", {"editable", "focused"}, set()),
+    ("push button", "Define Custom Colors >>", set(), {"focusable", "enabled"}),
+    ("image", "Hue and saturation", {"focusable"}, set()),
+    ("slider", "Value slider", {"focusable"}, set()),
+    ("image", "New color", set(), {"focusable"}),
+    ("spin button", "Value", {"focusable"}, set()),
+    ("push button", "OK", {"focusable", "is default"}, set()),
+]
+
+
+def check_table(root, table):
+    for role, name, present, absent in table:
+        node = find(root, role, name)
+        if not check(node is not None, f"no {role} named '{name}'"):
+            continue
+        have = states(node)
+        check(present <= have, f"{role} '{name}' lacks {sorted(present - have)}")
+        check(not absent & have, f"{role} '{name}' has {sorted(absent & have)}")
+
+
+app = poll(application, 20)
+if app is None:
+    sys.exit(f"FAIL: {APP} is not on the accessibility bus")
+window = find(app, "frame", "Tovrin Color Picker")
+check_table(app, MAIN_WINDOW)
+code_box = find(app, "text", "Color code")
+button = find(app, "push button", "Choose color")
+check(poll(lambda: text_of(code_box) == "0x000000FF"), "the code box does not read 0x000000FF")
+try:
+    code_box.queryEditableText()
+    failures.append("the code box offers its text for editing")
+except NotImplementedError:
+    pass
+
+# Open the dialog through the button's action, set a code as text, confirm through OK.
+act(button, "Press")
+dialog = poll(lambda: find(app, "dialog", "Color"))
+if dialog is None:
+    sys.exit("FAIL: the button's Press action opened no dialog")
+check_table(dialog, DIALOG)
+names = [node.name for node in walk(dialog) if "focusable" in states(node)]
+shared = sorted({name for name in names if names.count(name) > 1})
+check(not shared, f"controls share a name: {shared}")
+check(all(names), "a focusable control has no name")
+
+hex_field = find(dialog, "text", "Hex")
+check(text_of(hex_field) == "#FF0000", f"the dialog opened on {text_of(hex_field)}")
+hex_field.queryEditableText().setTextContents("#0080FF")
+spins = {name: find(dialog, "spin button", name) for name in ("Red", "Green", "Blue")}
+check(poll(lambda: [int(spins[n].queryValue().currentValue) for n in ("Red", "Green", "Blue")]
+           == [0, 128, 255]), "the code set as text did not reach Red, Green and Blue")
+
+# A well's toggle picks its color, and a value set through Value is taken as typed.
+well = find(dialog, "radio button", "Basic color 22: #0000FF")
+act(well, "Toggle")
+check(poll(lambda: text_of(hex_field) == "#0000FF"), "the well's toggle did not pick it")
+spins["Green"].queryValue().currentValue = 128.0
+check(poll(lambda: text_of(hex_field) == "#0080FF"), "Green set through Value was not taken")
+
+act(find(dialog, "push button", "OK"), "Press")
+check(poll(lambda: text_of(code_box) == "0x0080FFFF"),
+      f"the code box reads {text_of(code_box)} after OK, not 0x0080FFFF")
+check(poll(lambda: "#0080FF" in button.description),
+      f"the button does not tell the chosen color: '{button.description}'")
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
