@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 // Times the color texts and one refresh of the main window.
 #include "color/color_code.h"
 #include "color/color_components.h"

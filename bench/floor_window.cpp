@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 // The floor the program is measured against: a bare Qt window of the same size holding one
 // line edit. With "guarded", a 50 ms timer rewrites the text only when it differs.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 // Measures a program on an X display from the outside, as a user would see it:
 //   x_probe launch TITLE IDLE_SECONDS -- COMMAND...
 //       start-up to the window being mapped, resident memory 1 s later, CPU over IDLE_SECONDS

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "color/color_code.h"
 #include "fakes.h"
 #include "main_window/form1.h"

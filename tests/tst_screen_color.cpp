@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "color_dialog/color_dialog.h"
 #include "screen_picking/live_screen_color_picker.h"
 #include "screen_picking/portal_color_picker.h"

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "main_window/form1.h"
+#include "support/translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,6 +34,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tovrin-color-picker"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tovrin Color Picker"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrin.ColorPicker"));
+    installTranslations(app);
     Form1 window;
     window.show();
     return app.exec();

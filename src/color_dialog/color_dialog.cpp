@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "color_dialog/color_dialog.h"
 
 #include "color/color_code.h"
@@ -82,7 +86,8 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
         (QAccessible::installFactory(&accessibleColorDialog), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(u"colorDialog"_s);
-    setWindowTitle(u"Color"_s);
+    //: The color dialog's title
+    setWindowTitle(tr("Color"));
     setWindowModality(Qt::WindowModal);
 
     auto *columns = new QHBoxLayout(this);
@@ -138,13 +143,13 @@ QWidget *ColorDialog::makeBasicSection()
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *basicLabel = new QLabel(u"&Basic colors:"_s, section);
+    auto *basicLabel = new QLabel(tr("&Basic colors:"), section);
     layout->addWidget(basicLabel);
     auto *basicGrid = new QGridLayout;
     basicGrid->setSpacing(2);
     const QList<QColor> basics = basicColors();
     for (int i = 0; i < basics.size(); ++i) {
-        auto *well = new ColorWell(basics[i], u"Basic color %1"_s.arg(i + 1), section);
+        auto *well = new ColorWell(basics[i], tr("Basic color %1").arg(i + 1), section);
         m_basicWells.append(well);
         well->setObjectName(u"basicColor%1"_s.arg(i));
         m_wells->addButton(well);
@@ -155,12 +160,12 @@ QWidget *ColorDialog::makeBasicSection()
     }
     layout->addLayout(basicGrid);
 
-    auto *customLabel = new QLabel(u"&Custom colors:"_s, section);
+    auto *customLabel = new QLabel(tr("&Custom colors:"), section);
     layout->addWidget(customLabel);
     auto *customGrid = new QGridLayout;
     customGrid->setSpacing(2);
     for (int i = 0; i < CustomColorCount; ++i) {
-        auto *well = new ColorWell(Qt::white, u"Custom color %1"_s.arg(i + 1), section);
+        auto *well = new ColorWell(Qt::white, tr("Custom color %1").arg(i + 1), section);
         well->setObjectName(u"customColor%1"_s.arg(i));
         m_wells->addButton(well);
         customGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
@@ -171,7 +176,7 @@ QWidget *ColorDialog::makeBasicSection()
     }
     layout->addLayout(customGrid);
 
-    m_defineButton = new QPushButton(u"&Define Custom Colors >>"_s, section);
+    m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), section);
     m_defineButton->setObjectName(u"defineCustomColors"_s);
     m_defineButton->setAutoDefault(false);
     connect(m_defineButton, &QPushButton::clicked, this, &ColorDialog::expandCustomSection);
@@ -203,7 +208,8 @@ QWidget *ColorDialog::makeCustomSection()
     m_valueSlider = new QSlider(Qt::Vertical, section);
     m_valueSlider->setObjectName(u"valueSlider"_s);
     m_valueSlider->setRange(0, 255);
-    m_valueSlider->setAccessibleName(u"Value slider"_s);
+    //: Accessible name of the slider that sets the color's value (brightness)
+    m_valueSlider->setAccessibleName(tr("Value slider"));
     connect(m_valueSlider, &QSlider::valueChanged, this,
             [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
     pickers->addWidget(m_valueSlider);
@@ -214,20 +220,20 @@ QWidget *ColorDialog::makeCustomSection()
     m_preview->setObjectName(u"preview"_s);
     numbers->addWidget(m_preview, 0, 0, 3, 1);
 
-    m_hueSpin = makeSpin(359, u"Hue"_s, section);
-    m_satSpin = makeSpin(255, u"Saturation"_s, section);
-    m_valSpin = makeSpin(255, u"Value"_s, section);
-    m_redSpin = makeSpin(255, u"Red"_s, section);
-    m_greenSpin = makeSpin(255, u"Green"_s, section);
-    m_blueSpin = makeSpin(255, u"Blue"_s, section);
+    m_hueSpin = makeSpin(359, tr("Hue"), section);
+    m_satSpin = makeSpin(255, tr("Saturation"), section);
+    m_valSpin = makeSpin(255, tr("Value"), section);
+    m_redSpin = makeSpin(255, tr("Red"), section);
+    m_greenSpin = makeSpin(255, tr("Green"), section);
+    m_blueSpin = makeSpin(255, tr("Blue"), section);
     const struct
     {
         QSpinBox *spin;
         QString label;
         const char *name;
-    } spins[] = {{m_hueSpin, u"Hu&e:"_s, "hue"},        {m_redSpin, u"&Red:"_s, "red"},
-                 {m_satSpin, u"&Sat:"_s, "saturation"}, {m_greenSpin, u"&Green:"_s, "green"},
-                 {m_valSpin, u"&Val:"_s, "value"},      {m_blueSpin, u"Bl&ue:"_s, "blue"}};
+    } spins[] = {{m_hueSpin, tr("Hu&e:"), "hue"},        {m_redSpin, tr("&Red:"), "red"},
+                 {m_satSpin, tr("&Sat:"), "saturation"}, {m_greenSpin, tr("&Green:"), "green"},
+                 {m_valSpin, tr("&Val:"), "value"},      {m_blueSpin, tr("Bl&ue:"), "blue"}};
     for (int i = 0; i < 6; ++i) {
         auto *label = new QLabel(spins[i].label, section);
         label->setBuddy(spins[i].spin);
@@ -248,11 +254,11 @@ QWidget *ColorDialog::makeCustomSection()
         });
     }
 
-    auto *hexLabel = new QLabel(u"&Hex:"_s, section);
+    auto *hexLabel = new QLabel(tr("&Hex:"), section);
     m_hexEdit = new QLineEdit(section);
     m_hexEdit->setObjectName(u"hexEdit"_s);
-    m_hexEdit->setAccessibleName(u"Hex"_s);
-    m_hexEdit->setAccessibleDescription(u"Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"_s);
+    m_hexEdit->setAccessibleName(tr("Hex"));
+    m_hexEdit->setAccessibleDescription(tr("Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"));
     hexLabel->setBuddy(m_hexEdit);
     // Any change but the dialog's own: typing, pasting, or an assistive tool setting the text.
     connect(m_hexEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -263,18 +269,18 @@ QWidget *ColorDialog::makeCustomSection()
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
     layout->addLayout(numbers);
 
-    m_addButton = new QPushButton(u"&Add to Custom Colors"_s, section);
+    m_addButton = new QPushButton(tr("&Add to Custom Colors"), section);
     m_addButton->setObjectName(u"addToCustomColors"_s);
     m_addButton->setAutoDefault(false);
     connect(m_addButton, &QPushButton::clicked, this, &ColorDialog::addToCustomColors);
     layout->addWidget(m_addButton);
 
-    m_pickScreenButton = new QPushButton(u"&Pick Screen Color"_s, section);
+    m_pickScreenButton = new QPushButton(tr("&Pick Screen Color"), section);
     m_pickScreenButton->setObjectName(u"pickScreenColor"_s);
     m_pickScreenButton->setAutoDefault(false);
     m_pickScreenButton->setAccessibleDescription(
-        u"Takes the color of a point on the screen: move the pointer there and click; "
-        u"Escape goes back"_s);
+        tr("Takes the color of a point on the screen: move the pointer there and click; "
+           "Escape goes back"));
     m_pickScreenButton->setVisible(m_screenPicker != nullptr);
     connect(m_pickScreenButton, &QPushButton::clicked, this, &ColorDialog::pickScreenColor);
     layout->addWidget(m_pickScreenButton);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "color_dialog/color_widgets.h"
 
 #include <QAccessibleWidget>
@@ -70,7 +74,7 @@ HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
     installAccessibleColorWidgets();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(u"Hue and saturation"_s);
+    setAccessibleName(tr("Hue and saturation"));
     describe();
     setMinimumSize(sizeHint());
     setCursor(Qt::CrossCursor);
@@ -88,8 +92,9 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
 
 void HueSaturationField::describe()
 {
-    setAccessibleDescription(u"Hue %1, saturation %2. Arrow keys move the marker; the Hue and "
-                             u"Saturation boxes set the same."_s.arg(m_hue)
+    setAccessibleDescription(tr("Hue %1, saturation %2. Arrow keys move the marker; the Hue "
+                                "and Saturation boxes set the same.")
+                                 .arg(m_hue)
                                  .arg(m_saturation));
 }
 
@@ -185,7 +190,8 @@ ColorPreview::ColorPreview(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumSize(60, 60);
     setAutoFillBackground(true);
-    setAccessibleName(u"New color"_s);
+    //: The preview of the color being defined
+    setAccessibleName(tr("New color"));
 }
 
 void ColorPreview::setColor(const QColor &color)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "main_window/form1.h"
 
 #include "color/color_code.h"
@@ -45,6 +49,7 @@ Form1::Form1(ColorChooser *chooser)
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleWindow), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(u"Form1"_s);
+    // The program's name, the same in every language.
     setWindowTitle(u"Tovrin Color Picker"_s);
     setWindowIcon(QIcon(u":/icons/org.tovrin.ColorPicker.png"_s));
     setFixedSize(ClientSize);
@@ -56,9 +61,9 @@ Form1::Form1(ColorChooser *chooser)
     m_codeBox->setObjectName(u"Label1"_s);
     m_codeBox->setGeometry(120, 8, 97, 25);
     m_codeBox->setFont(codeFont());
-    m_codeBox->setAccessibleName(u"Color code"_s);
+    m_codeBox->setAccessibleName(tr("Color code"));
     m_codeBox->setAccessibleDescription(
-        u"Code of the chosen color as 0xRRGGBBFF, to select and copy"_s);
+        tr("Code of the chosen color as 0xRRGGBBFF, to select and copy"));
 
     m_refreshTimer->setObjectName(u"Timer1"_s);
     connect(m_refreshTimer, &QTimer::timeout, this, &Form1::refreshCode);
@@ -70,7 +75,7 @@ Form1::Form1(ColorChooser *chooser)
     m_credits->setLineWidth(1);
     m_credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Its accessible name is its visible text.
-    m_credits->setText(u"Made by the Tovrin team"_s);
+    m_credits->setText(tr("Made by the Tovrin team"));
 
     setTabOrder(m_codeBox, m_swatch);
     setTabOrder(m_swatch, m_swatch->findColorButton());

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "picker_control/color_picker.h"
 
 #include "color_dialog/color_dialog_chooser.h"

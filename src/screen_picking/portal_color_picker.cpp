@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "screen_picking/portal_color_picker.h"
 
 #include <QDBusArgument>

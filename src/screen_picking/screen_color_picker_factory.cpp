@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "screen_picking/screen_color_picker_factory.h"
 
 #include "screen_picking/live_screen_color_picker.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "screen_picking/x11_pixel_reader.h"
 
 #include <QCoreApplication>
@@ -16,11 +20,6 @@ int channel(quint32 pixel, quint32 mask)
     const int shift = std::countr_zero(mask);
     const quint32 maximum = mask >> shift;
     return static_cast<int>(((pixel & mask) >> shift) * 255 / maximum);
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("X11PixelReader", text);
 }
 
 // The root visual and the pixmap format of its depth.
@@ -74,13 +73,13 @@ std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
 
 QColor X11PixelReader::colorUnderPointer(QString *failure) const
 {
-    const auto fail = [failure](const char *reason) {
-        *failure = tr(reason);
+    const auto fail = [failure](const QString &reason) {
+        *failure = reason;
         return QColor();
     };
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
-        return fail("The screen cannot be read here.");
+        return fail(tr("The screen cannot be read here."));
     // Qt rounds pointer positions to logical pixels, which above scale 1 can name a
     // neighbour: ask the X server for the pointer and read that one device pixel.
     xcb_connection_t *connection = x11->connection();
@@ -89,7 +88,7 @@ QColor X11PixelReader::colorUnderPointer(QString *failure) const
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr),
         &std::free);
     if (!pointer)
-        return fail("The pointer cannot be found on the screen.");
+        return fail(tr("The pointer cannot be found on the screen."));
     const ReplyPtr<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection,
                             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
@@ -97,13 +96,13 @@ QColor X11PixelReader::colorUnderPointer(QString *failure) const
                             nullptr),
         &std::free);
     if (!image)
-        return fail("The screen cannot be read here.");
+        return fail(tr("The screen cannot be read here."));
     const std::optional<X11PixelFormat> format = rootFormat(connection, screen);
     const std::optional<QColor> color =
         format ? decodeX11Pixel(xcb_get_image_data(image.get()),
                                 xcb_get_image_data_length(image.get()), *format)
                : std::nullopt;
     if (!color)
-        return fail("This screen's color format cannot be read.");
+        return fail(tr("This screen's color format cannot be read."));
     return *color;
 }

@@ -1,6 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "screen_picking/pixel_reader.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -23,6 +29,8 @@ std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
 // Reads the pixel under the pointer from the X server, at device resolution.
 class X11PixelReader : public PixelReader
 {
+    Q_DECLARE_TR_FUNCTIONS(X11PixelReader)
+
 public:
     QColor colorUnderPointer(QString *failure) const override;
 };

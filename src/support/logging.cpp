@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "support/logging.h"
 
 Q_LOGGING_CATEGORY(lcHandlers, "tovrin.handlers", QtWarningMsg)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
 #include "swatch/swatch.h"
 
 #include "color/packed_color.h"
@@ -29,12 +33,13 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(u"Selected color"_s);
-    setAccessibleDescription(u"No color chosen yet"_s);
+    setAccessibleName(tr("Selected color"));
+    setAccessibleDescription(tr("No color chosen yet"));
 
     m_findColor->setObjectName(u"FindColor"_s);
-    m_findColor->setAccessibleName(u"Choose color"_s);
-    m_findColor->setAccessibleDescription(u"Opens the color dialog"_s);
+    //: The "..." button's name for screen readers
+    m_findColor->setAccessibleName(tr("Choose color"));
+    m_findColor->setAccessibleDescription(tr("Opens the color dialog"));
     m_findColor->setAutoDefault(false);
     m_findColor->setDefault(false);
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
@@ -46,7 +51,7 @@ void Swatch::setBackColor(qint32 packedColor)
     const QString name = m_backColor.name().toUpper();
     setAccessibleDescription(name);
     // After a pick the focus is back on the button: it tells what was chosen.
-    m_findColor->setAccessibleDescription(u"Opens the color dialog. Chosen color: %1"_s.arg(name));
+    m_findColor->setAccessibleDescription(tr("Opens the color dialog. Chosen color: %1").arg(name));
     update();
 }
 

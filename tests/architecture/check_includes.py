@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 """Checks that src/ keeps its rooms apart: a file includes only its own room and the rooms
 below it, and no chain of includes comes back to where it started. A header and its .cpp
 count as one component, so a .cpp that includes what includes its own header is a cycle."""
@@ -16,7 +21,7 @@ ALLOWED = {
     "color_dialog": {"pick", "color", "screen_picking"},
     "main_window": {"pick", "color", "support", "swatch", "color_dialog"},
     "picker_control": {"pick", "color", "support", "swatch", "color_dialog"},
-    "app": {"main_window"},
+    "app": {"main_window", "support"},
 }
 
 src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")

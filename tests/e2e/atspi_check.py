@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 """Uses the running program as a screen reader's tools do, through AT-SPI: reads the tree,
 opens the dialog through the button's action, sets a code as text, confirms through OK's
 action, and reads the code back from the code box. Prints one line per failure."""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # The program as a screen reader's tools see it: AT-SPI on the test's private session bus.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 app=$1

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # The whole job with the keyboard alone: Tab to "...", Space, type a code, Enter, Tab to the
 # code box, Ctrl+A, Ctrl+C.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

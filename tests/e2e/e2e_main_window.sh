@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # The real window under Xvfb: its size and frame, the code read as a user copies it, a box
 # that does not take typing, and closing it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # A pick with real input: the dialog opens modal above the window, a typed code lands in the
 # swatch and the code box, Escape changes nothing, and nothing is written to disk.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

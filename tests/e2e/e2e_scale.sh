@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # At scale factor 2 the whole window doubles on screen, and the code still reads back whole.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 app=$1

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # "Pick Screen Color" with real input on X11: the preview follows the pointer over the root
 # window, a click takes the pixel, Escape goes back; at scale 1.5 it is the very pixel under
 # the pointer, not a neighbour.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # Shared helpers for the end-to-end tests: a private Xvfb display, the real program started on
 # it, and reading back what a user would read. Every wait is bounded polling.
 set -euo pipefail
@@ -79,9 +83,10 @@ window_shown() {
 }
 
 # start_program COMMAND...: starts it and waits for the main window; sets APP_PID and WINDOW.
+# TEST_LOCALE, when set, is the program's locale (the test's own shell stays in C.UTF-8).
 start_program() {
     program_env
-    "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
+    LC_ALL=${TEST_LOCALE:-C.UTF-8} "$@" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
     wait_for 20 window_shown || fail "the main window did not appear"
     WINDOW=$(main_window)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 """Sends WM_DELETE_WINDOW to a window, as a window manager does for its close button."""
 import ctypes
 import sys

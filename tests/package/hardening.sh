@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # The released program is hardened: PIE, full RELRO, stack protector, and every room of ours
 # compiled with fortified calls.
 #   hardening.sh PROGRAM BUILD_DIR_OF_SRC

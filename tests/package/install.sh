@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
 # Installs into a temporary prefix as a distribution would and validates the desktop files.
 set -euo pipefail
 build=$1
@@ -14,6 +19,7 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/32x32/apps/$id.png
     share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/tovrin-color-picker.1
 )
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <extracomment>The color dialog&apos;s title</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>&amp;Grundfarben:</translation>
+    </message>
+    <message>
+        <source>Basic color %1</source>
+        <translation>Grundfarbe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Eigene Farben:</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Eigene Farbe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colors &gt;&gt;</source>
+        <translation>Eigene Farben &amp;definieren &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Hellwert-Regler</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hellwert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>Farb&amp;ton:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rot:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Sätt.:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>Gr&amp;ün:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>He&amp;llw.:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Blau:</translation>
+    </message>
+    <message>
+        <source>&amp;Hex:</source>
+        <translation>&amp;Hex:</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
+        <translation>Farbcode als #RRGGBB, RRGGBB oder 0xRRGGBBFF</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Zu eigenen F&amp;arben hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Farbe vom Bildschirm</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Übernimmt die Farbe eines Punktes auf dem Bildschirm: Zeiger dorthin bewegen und klicken; Escape kehrt zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPreview</name>
+    <message>
+        <source>New color</source>
+        <extracomment>The preview of the color being defined</extracomment>
+        <translation>Neue Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Color code</source>
+        <translation>Farbcode</translation>
+    </message>
+    <message>
+        <source>Code of the chosen color as 0xRRGGBBFF, to select and copy</source>
+        <translation>Code der gewählten Farbe als 0xRRGGBBFF, zum Markieren und Kopieren</translation>
+    </message>
+    <message>
+        <source>Made by the Tovrin team</source>
+        <translation>Vom Tovrin-Team</translation>
+    </message>
+</context>
+<context>
+    <name>HueSaturationField</name>
+    <message>
+        <source>Hue and saturation</source>
+        <translation>Farbton und Sättigung</translation>
+    </message>
+    <message>
+        <source>Hue %1, saturation %2. Arrow keys move the marker; the Hue and Saturation boxes set the same.</source>
+        <translation>Farbton %1, Sättigung %2. Die Pfeiltasten bewegen die Markierung; die Felder Farbton und Sättigung stellen dasselbe ein.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPicker</name>
+    <message>
+        <source>Screen color picking is not available.</source>
+        <translation>Farben vom Bildschirm aufnehmen ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Screen color picking was cancelled.</source>
+        <translation>Das Aufnehmen einer Bildschirmfarbe wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Screen color picking failed.</source>
+        <translation>Das Aufnehmen einer Bildschirmfarbe ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Selected color</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>No color chosen yet</source>
+        <translation>Noch keine Farbe gewählt</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <extracomment>The &quot;...&quot; button&apos;s name for screen readers</extracomment>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Opens the color dialog</source>
+        <translation>Öffnet den Farbdialog</translation>
+    </message>
+    <message>
+        <source>Opens the color dialog. Chosen color: %1</source>
+        <translation>Öffnet den Farbdialog. Gewählte Farbe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>X11PixelReader</name>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>Der Bildschirm kann hier nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be found on the screen.</source>
+        <translation>Der Zeiger ist auf dem Bildschirm nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>This screen&apos;s color format cannot be read.</source>
+        <translation>Das Farbformat dieses Bildschirms kann nicht gelesen werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Color</source>
+        <extracomment>The color dialog&apos;s title</extracomment>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Colores &amp;básicos:</translation>
+    </message>
+    <message>
+        <source>Basic color %1</source>
+        <translation>Color básico %1</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>Colores &amp;personalizados:</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Color personalizado %1</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colors &gt;&gt;</source>
+        <translation>&amp;Definir colores personalizados &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Control deslizante de valor</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Matiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rojo:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Sat.:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;erde:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>Va&amp;l.:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>A&amp;zul:</translation>
+    </message>
+    <message>
+        <source>&amp;Hex:</source>
+        <translation>&amp;Hex:</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
+        <translation>Código de color como #RRGGBB, RRGGBB o 0xRRGGBBFF</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Agregar a colores personalizados</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Tomar color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Toma el color de un punto de la pantalla: mueva el puntero allí y haga clic; Escape vuelve atrás</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPreview</name>
+    <message>
+        <source>New color</source>
+        <extracomment>The preview of the color being defined</extracomment>
+        <translation>Color nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Color code</source>
+        <translation>Código de color</translation>
+    </message>
+    <message>
+        <source>Code of the chosen color as 0xRRGGBBFF, to select and copy</source>
+        <translation>Código del color elegido como 0xRRGGBBFF, para seleccionar y copiar</translation>
+    </message>
+    <message>
+        <source>Made by the Tovrin team</source>
+        <translation>Hecho por el equipo de Tovrin</translation>
+    </message>
+</context>
+<context>
+    <name>HueSaturationField</name>
+    <message>
+        <source>Hue and saturation</source>
+        <translation>Matiz y saturación</translation>
+    </message>
+    <message>
+        <source>Hue %1, saturation %2. Arrow keys move the marker; the Hue and Saturation boxes set the same.</source>
+        <translation>Matiz %1, saturación %2. Las flechas mueven el marcador; los campos Matiz y Saturación ajustan lo mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalColorPicker</name>
+    <message>
+        <source>Screen color picking is not available.</source>
+        <translation>Aquí no se puede tomar un color de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Screen color picking was cancelled.</source>
+        <translation>Se canceló la toma de color de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Screen color picking failed.</source>
+        <translation>Falló la toma de color de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Selected color</source>
+        <translation>Color elegido</translation>
+    </message>
+    <message>
+        <source>No color chosen yet</source>
+        <translation>Aún no se ha elegido ningún color</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <extracomment>The &quot;...&quot; button&apos;s name for screen readers</extracomment>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>Opens the color dialog</source>
+        <translation>Abre el diálogo de color</translation>
+    </message>
+    <message>
+        <source>Opens the color dialog. Chosen color: %1</source>
+        <translation>Abre el diálogo de color. Color elegido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>X11PixelReader</name>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>Aquí no se puede leer la pantalla.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be found on the screen.</source>
+        <translation>No se encuentra el puntero en la pantalla.</translation>
+    </message>
+    <message>
+        <source>This screen&apos;s color format cannot be read.</source>
+        <translation>No se puede leer el formato de color de esta pantalla.</translation>
+    </message>
+</context>
+</TS>
