@@ -25,22 +25,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A screen whose color depends on where the pointer is; it cannot be read where x < 0.
+// Where the pointer is, where the last button went down, and whether the grab holds.
+struct FakePointer
+{
+    QPoint now;
+    QPoint lastPress;
+    bool grabHolds = true;
+};
+
+// A screen whose color depends on the position; it cannot be read where x < 0.
 class FakeScreen : public PixelReader
 {
 public:
-    explicit FakeScreen(QPoint *pointer) : m_pointer(pointer) {}
+    explicit FakeScreen(FakePointer *pointer) : m_pointer(pointer) {}
     QColor colorUnderPointer(QString *failure) const override
     {
-        if (m_pointer->x() < 0) {
+        return colorAt(m_pointer->now, failure);
+    }
+    QColor colorAtLastPress(QString *failure) const override
+    {
+        return colorAt(m_pointer->lastPress, failure);
+    }
+    bool canGrab(QWindow *) const override { return m_pointer->grabHolds; }
+
+private:
+    static QColor colorAt(QPoint point, QString *failure)
+    {
+        if (point.x() < 0) {
             *failure = u"unreadable"_s;
             return {};
         }
-        return QColor(m_pointer->x() % 256, m_pointer->y() % 256, 7);
+        return QColor(point.x() % 256, point.y() % 256, 7);
     }
-
-private:
-    QPoint *m_pointer;
+    FakePointer *m_pointer;
 };
 
 struct PortalColor
@@ -113,6 +130,7 @@ private Q_SLOTS:
     void followsPointerAndTakesClick();
     void escapeRestoresEarlierColor();
     void unreadableScreenEndsPicking();
+    void foreignGrabStopsPicking();
     void decodesX11Pixels_data();
     void decodesX11Pixels();
     void noSourceNoButton();
@@ -132,7 +150,7 @@ private:
     FakePortal m_portal;
     QThread m_portalThread;
     QWidget m_owner;
-    QPoint m_pointer;
+    FakePointer m_pointer;
     ColorDialog *m_dialog = nullptr;
 };
 
@@ -162,7 +180,7 @@ void TestScreenColor::cleanup()
 
 ColorDialog *TestScreenColor::openDialog(ScreenColorPicker *picker)
 {
-    m_pointer = QPoint(0, 0);
+    m_pointer = FakePointer();
     m_dialog = new ColorDialog(&m_owner, picker);
     m_dialog->prepare(QColor(0, 128, 255), true);
     m_dialog->show();
@@ -171,7 +189,7 @@ ColorDialog *TestScreenColor::openDialog(ScreenColorPicker *picker)
 
 void TestScreenColor::movePointer(ColorDialog *dialog, QPoint to)
 {
-    m_pointer = to;
+    m_pointer.now = to;
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(to), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(dialog, &move);
@@ -186,7 +204,9 @@ void TestScreenColor::followsPointerAndTakesClick()
 
     movePointer(dialog, QPoint(18, 52));
     QCOMPARE(hex->text(), u"#123407"_s);
-    m_pointer = QPoint(86, 1);
+    // The button went down at 86,1; by the time the press is handled the pointer moved on.
+    m_pointer.lastPress = QPoint(86, 1);
+    m_pointer.now = QPoint(90, 9);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(86, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dialog, &press);
@@ -208,6 +228,20 @@ void TestScreenColor::escapeRestoresEarlierColor()
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
+}
+
+void TestScreenColor::foreignGrabStopsPicking()
+{
+    ColorDialog *dialog = openLiveDialog();
+    m_pointer.grabHolds = false;
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().contains(u"holds the pointer"_s), qPrintable(status->text()));
+    QVERIFY(dialog->findChild<QPushButton *>(u"pickScreenColor"_s)->isEnabled());
 }
 
 void TestScreenColor::unreadableScreenEndsPicking()
@@ -288,7 +322,6 @@ void TestScreenColor::portalAnswers()
                                        QDBusConnection::ExportAllSlots |
                                            QDBusConnection::ExportAllProperties));
     QVERIFY(m_portalBus.registerService(u"org.freedesktop.portal.Desktop"_s));
-    QVERIFY(PortalColorPicker::available());
 
     ColorDialog *dialog = openDialog(new PortalColorPicker);
     auto *button = dialog->findChild<QPushButton *>(u"pickScreenColor"_s);
@@ -307,7 +340,6 @@ void TestScreenColor::portalAnswers()
 
 void TestScreenColor::portalMissing()
 {
-    QVERIFY(!PortalColorPicker::available());
     ColorDialog *dialog = openDialog(new PortalColorPicker);
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
     auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);

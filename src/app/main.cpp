@@ -3,33 +3,26 @@
 // SPDX-License-Identifier: MIT
 
 #include "main_window/form1.h"
+#include "session/desktop_session.h"
 #include "support/translations.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Qt aborts with a long message when there is no display; say it in one line instead.
-bool displayMissing()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (displayMissing()) {
-        std::fputs("tovrin-color-picker: no display to connect to (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set)\n",
-                   stderr);
+    // Qt aborts, five lines and a core dump, when it finds no display it can serve: check
+    // first and say it in one line.
+    const PlatformChoice choice = choosePlatform(readDisplayFacts(argc, argv));
+    if (!choice.problem.isEmpty()) {
+        std::fprintf(stderr, "tovrin-color-picker: %s\n", qPrintable(choice.problem));
         return EXIT_FAILURE;
     }
+    if (!choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
+    avoidBusAutolaunch();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovrin-color-picker"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tovrin Color Picker"));

@@ -21,13 +21,18 @@ void LiveScreenColorPicker::start(QWidget *host)
 {
     if (isPicking() || !host)
         return;
+    if (!m_reader->canGrab(host->windowHandle())) {
+        // Picking without the pointer would preview nothing and take a stale color.
+        Q_EMIT failed(tr("Another program holds the pointer; try again once it lets go."));
+        return;
+    }
     m_host = host;
     host->installEventFilter(this);
     host->setMouseTracking(true);
     host->grabMouse(Qt::CrossCursor);
     host->grabKeyboard();
     // The pointer may already be where the user wants it.
-    const QColor color = read();
+    const QColor color = read(Moment::Now);
     if (color.isValid())
         Q_EMIT previewed(color);
 }
@@ -49,10 +54,11 @@ void LiveScreenColorPicker::release()
     host->setMouseTracking(false);
 }
 
-QColor LiveScreenColorPicker::read()
+QColor LiveScreenColorPicker::read(Moment moment)
 {
     QString failure;
-    const QColor color = m_reader->colorUnderPointer(&failure);
+    const QColor color = moment == Moment::LastPress ? m_reader->colorAtLastPress(&failure)
+                                                     : m_reader->colorUnderPointer(&failure);
     if (!color.isValid()) {
         release();
         Q_EMIT failed(failure);
@@ -60,9 +66,9 @@ QColor LiveScreenColorPicker::read()
     return color;
 }
 
-void LiveScreenColorPicker::take()
+void LiveScreenColorPicker::take(Moment moment)
 {
-    const QColor color = read();
+    const QColor color = read(moment);
     if (!color.isValid())
         return;
     release();
@@ -75,11 +81,11 @@ bool LiveScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (const QColor color = read(); color.isValid())
+        if (const QColor color = read(Moment::Now); color.isValid())
             Q_EMIT previewed(color);
         return true;
     case QEvent::MouseButtonPress:
-        take();
+        take(Moment::LastPress);
         return true;
     case QEvent::ShortcutOverride:
         event->accept(); // no mnemonic or shortcut fires while the keyboard picks
@@ -96,7 +102,7 @@ bool LiveScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            take();
+            take(Moment::Now);
             break;
         default:
             break;

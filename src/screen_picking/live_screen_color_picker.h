@@ -27,10 +27,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Moment { Now, LastPress };
     // The color under the pointer; on failure picking ends and failed is sent.
-    QColor read();
+    QColor read(Moment moment);
     void release();
-    void take();
+    void take(Moment moment);
 
     std::unique_ptr<PixelReader> m_reader;
     QPointer<QWidget> m_host;

@@ -22,21 +22,6 @@ const QString ScreenshotInterface = u"org.freedesktop.portal.Screenshot"_s;
 const QString RequestInterface = u"org.freedesktop.portal.Request"_s;
 } // namespace
 
-bool PortalColorPicker::available()
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    // PickColor came with version 2 of the screenshot portal.
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    get << ScreenshotInterface << u"version"_s;
-    const QDBusMessage reply = bus.call(get, QDBus::Block, 500);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt() >= 2;
-}
-
 void PortalColorPicker::start(QWidget *)
 {
     if (isPicking())

@@ -9,14 +9,13 @@
 #include <QVariantMap>
 
 // Asks the desktop portal to pick a color, where programs cannot read the screen (Wayland).
+// Nothing is asked before the user starts a pick, so opening the dialog never waits for
+// D-Bus; a portal that is missing, too old, or still starting answers the pick itself.
 class PortalColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
 public:
     using ScreenColorPicker::ScreenColorPicker;
-
-    // Whether the session bus offers a screenshot portal that can pick colors.
-    static bool available();
 
     void start(QWidget *host) override;
     void abort() override;

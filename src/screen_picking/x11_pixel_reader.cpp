@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <bit>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 namespace {
 
@@ -71,28 +73,138 @@ std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
                   channel(pixel, format.blueMask));
 }
 
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t *screenOfRoot(xcb_connection_t *connection, xcb_window_t root)
+{
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
+         xcb_screen_next(&screens)) {
+        if (screens.data->root == root)
+            return screens.data;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+X11PixelReader::X11PixelReader()
+{
+    // Qt takes its pointer events from the X input extension where the server has it.
+    if (xcb_connection_t *connection = x11Connection()) {
+        const xcb_query_extension_reply_t *input =
+            xcb_get_extension_data(connection, &xcb_input_id);
+        if (input && input->present)
+            m_inputExtension = input->major_opcode;
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11PixelReader::~X11PixelReader()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11PixelReader::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_BUTTON_PRESS) {
+        const auto *press = static_cast<const xcb_button_press_event_t *>(message);
+        m_lastPress = RootPoint{press->root, press->root_x, press->root_y};
+    } else if (type == XCB_GE_GENERIC && m_inputExtension &&
+               static_cast<const xcb_ge_generic_event_t *>(message)->extension ==
+                   *m_inputExtension) {
+        const auto *press = static_cast<const xcb_input_button_press_event_t *>(message);
+        if (press->event_type == XCB_INPUT_BUTTON_PRESS) {
+            // Whole device pixels: the position is 16.16 fixed point.
+            m_lastPress = RootPoint{press->root, press->root_x >> 16, press->root_y >> 16};
+        }
+    }
+    return false; // Qt handles every event as usual
+}
+
+bool X11PixelReader::canGrab(QWindow *window) const
+{
+    // Qt reports a grab that another program keeps as taken, so try it here first and let
+    // go at once; Qt then grabs for real.
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const ReplyPtr<xcb_grab_pointer_reply_t> pointer(
+        xcb_grab_pointer_reply(connection,
+                               xcb_grab_pointer(connection, false, id, 0, XCB_GRAB_MODE_ASYNC,
+                                                XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                                                XCB_CURRENT_TIME),
+                               nullptr),
+        &std::free);
+    const ReplyPtr<xcb_grab_keyboard_reply_t> keyboard(
+        xcb_grab_keyboard_reply(connection,
+                                xcb_grab_keyboard(connection, false, id, XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr),
+        &std::free);
+    const bool pointerFree = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS;
+    const bool keyboardFree = keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+    if (pointerFree)
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    if (keyboardFree)
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return pointerFree && keyboardFree;
+}
+
+QColor X11PixelReader::colorAtLastPress(QString *failure) const
+{
+    if (!m_lastPress)
+        return colorUnderPointer(failure);
+    return colorAt(*m_lastPress, failure);
+}
+
 QColor X11PixelReader::colorUnderPointer(QString *failure) const
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection) {
+        *failure = tr("The screen cannot be read here.");
+        return {};
+    }
+    // Qt rounds pointer positions to logical pixels, which above scale 1 can name a
+    // neighbour: ask the X server for the pointer and read that one device pixel.
+    const xcb_screen_t *first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const ReplyPtr<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, first->root), nullptr),
+        &std::free);
+    if (!pointer) {
+        *failure = tr("The pointer cannot be found on the screen.");
+        return {};
+    }
+    // With several X screens the reply names the pointer's own.
+    return colorAt(RootPoint{pointer->root, pointer->root_x, pointer->root_y}, failure);
+}
+
+QColor X11PixelReader::colorAt(const RootPoint &point, QString *failure) const
 {
     const auto fail = [failure](const QString &reason) {
         *failure = reason;
         return QColor();
     };
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11Connection();
+    const xcb_screen_t *screen = connection ? screenOfRoot(connection, point.root) : nullptr;
+    if (!screen)
         return fail(tr("The screen cannot be read here."));
-    // Qt rounds pointer positions to logical pixels, which above scale 1 can name a
-    // neighbour: ask the X server for the pointer and read that one device pixel.
-    xcb_connection_t *connection = x11->connection();
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const ReplyPtr<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr),
-        &std::free);
-    if (!pointer)
-        return fail(tr("The pointer cannot be found on the screen."));
     const ReplyPtr<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection,
                             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
-                                          pointer->root_x, pointer->root_y, 1, 1, ~0u),
+                                          qint16(point.x), qint16(point.y), 1, 1, ~0u),
                             nullptr),
         &std::free);
     if (!image)

@@ -6,6 +6,7 @@
 
 #include "screen_picking/pixel_reader.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
 #include <optional>
@@ -26,11 +27,32 @@ struct X11PixelFormat
 std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
                                      const X11PixelFormat &format);
 
-// Reads the pixel under the pointer from the X server, at device resolution.
-class X11PixelReader : public PixelReader
+// Reads pixels from the X server at device resolution, on whichever screen the pointer is.
+// It watches the X events for button presses, whose position Qt rounds to logical pixels.
+class X11PixelReader : public PixelReader, public QAbstractNativeEventFilter
 {
     Q_DECLARE_TR_FUNCTIONS(X11PixelReader)
 
 public:
+    X11PixelReader();
+    ~X11PixelReader() override;
+
     QColor colorUnderPointer(QString *failure) const override;
+    QColor colorAtLastPress(QString *failure) const override;
+    bool canGrab(QWindow *window) const override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
+
+private:
+    // A device pixel of one X screen, named by its root window.
+    struct RootPoint
+    {
+        quint32 root = 0;
+        int x = 0;
+        int y = 0;
+    };
+    QColor colorAt(const RootPoint &point, QString *failure) const;
+
+    std::optional<quint8> m_inputExtension;
+    std::optional<RootPoint> m_lastPress;
 };

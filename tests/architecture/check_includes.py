@@ -15,13 +15,14 @@ import sys
 ALLOWED = {
     "support": set(),
     "color": set(),
-    "screen_picking": set(),
+    "session": set(),
+    "screen_picking": {"session"},
     "pick": {"color", "support"},
     "swatch": {"pick", "color"},
     "color_dialog": {"pick", "color", "screen_picking"},
     "main_window": {"pick", "color", "support", "swatch", "color_dialog"},
     "picker_control": {"pick", "color", "support", "swatch", "color_dialog"},
-    "app": {"main_window", "support"},
+    "app": {"main_window", "support", "session"},
 }
 
 src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")

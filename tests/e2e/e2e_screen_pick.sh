@@ -6,7 +6,8 @@
 
 # "Pick Screen Color" with real input on X11: the preview follows the pointer over the root
 # window, a click takes the pixel, Escape goes back; at scale 1.5 it is the very pixel under
-# the pointer, not a neighbour.
+# the pointer, not a neighbour. While another program holds the pointer picking does not
+# start; a press is taken where the button went down, however late the program sees it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 app=$1
 
@@ -62,6 +63,22 @@ code=$(read_code)
 pick_from_screen 1 800 600 '#123456'
 code=$(read_code)
 [ "$code" = "0x123456FF" ] || fail "picked '$code' from a #123456 screen"
+
+# Another program holds the pointer: picking says so and the color stays; Enter confirms it.
+click 22 20
+wait_for 10 dialog_shown || fail "the color dialog did not appear"
+xdotool mousemove 800 600
+coproc GRAB { exec python3 "$E2E_DIR/grab_pointer.py"; }
+read -r -u "${GRAB[0]}" grabbed || fail "the foreign grab did not start"
+xdotool key alt+p
+sleep 0.3 # a picking that wrongly started would preview #123456 by now
+preview_is 1 '#FF0000' || fail "under a foreign grab the preview shows $(preview 1)"
+xdotool key Return
+wait_for 10 dialog_gone || fail "under a foreign grab Enter did not confirm the dialog"
+eval "exec ${GRAB[1]}>&-"
+wait "$GRAB_PID" 2>/dev/null || true
+code=$(read_code)
+[ "$code" = "0xFF0000FF" ] || fail "under a foreign grab the pick gave '$code'"
 close_window "$WINDOW"
 wait_exit
 
@@ -76,6 +93,23 @@ for point in "801 600 445566" "800 600 112233" "803 601 112233" "802 601 445566"
     code=$(code_at_scale 1.5)
     [ "$code" = "0x${expected}FF" ] || fail "at scale 1.5 the pixel at $x,$y gave $code"
 done
+
+# The button goes down on 800,600 and the pointer moves on at once, while the program is busy.
+click "$(scaled 22 1.5)" "$(scaled 20 1.5)"
+wait_for 10 dialog_shown || fail "the color dialog did not appear"
+xdotool key alt+p
+xdotool mousemove 800 600
+wait_for 5 preview_is 1.5 '#112233' || fail "the preview does not follow: $(preview 1.5)"
+kill -STOP "$APP_PID"
+xdotool mousedown 1 mousemove 801 600 mouseup 1
+kill -CONT "$APP_PID"
+wait_for 5 preview_is 1.5 '#112233' || fail "the press took $(preview 1.5), not the pixel it hit"
+sleep 0.2
+preview_is 1.5 '#112233' || fail "after the press the color became $(preview 1.5)"
+xdotool key Return
+wait_for 10 dialog_gone || fail "Enter did not confirm the dialog"
+code=$(code_at_scale 1.5)
+[ "$code" = "0x112233FF" ] || fail "a press followed by a move gave $code"
 close_window "$WINDOW"
 wait_exit
 echo "e2e_screen_pick: ok"
