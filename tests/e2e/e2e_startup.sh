@@ -38,7 +38,8 @@ expect_one_line_failure "no display at all" "neither WAYLAND_DISPLAY nor DISPLAY
     env -u DISPLAY -u WAYLAND_DISPLAY "$app"
 
 # No session bus: libdbus would autolaunch a bus daemon (where dbus-x11 is installed) that
-# outlives the program and writes under ~/.dbus.
+# outlives the program and writes under ~/.dbus. (LeakSanitizer cannot work under strace.)
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 strace -f -qq -e trace=execve -o "$WORK/trace" \
     env -u DBUS_SESSION_BUS_ADDRESS "$app" >"$WORK/app.out" 2>"$WORK/app.err" &
 APP_PID=$!

@@ -9,140 +9,16 @@
 # dialog, while the portal is still starting. Then as an X11 client of Xwayland, which must
 # pick through the portal too. sway refuses to run as root, so the session runs as nobody.
 #   e2e_wayland.sh PROGRAM VIRTUAL_POINTER_HELPER
-set -euo pipefail
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 if [ "${1:-}" != --inside ]; then
-    app=$1 helper=$2
-    work=$(mktemp -d /tmp/tovrin-wayland.XXXXXX)
-    mkdir -p "$work/runtime" "$work/home"
-    chmod 700 "$work/runtime"
-    chmod 755 "$work"
-    as_user=()
-    if [ "$(id -u)" = 0 ]; then
-        chown -R nobody:nogroup "$work"
-        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    fi
-    status=0
-    # A session of its own, so that whatever the bus started can be ended with it.
-    setsid "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
-        XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        dbus-run-session -- bash "$here/e2e_wayland.sh" --inside "$work" "$app" "$helper" &
-    leader=$!
-    wait "$leader" || status=$?
-    pkill -KILL -s "$leader" 2>/dev/null || true
-    for _ in $(seq 100); do
-        pgrep -s "$leader" >/dev/null || break
-        sleep 0.05
-    done
-    rm -rf "$work"
-    exit "$status"
+    run_in_session "$(realpath "${BASH_SOURCE[0]}")" "$(realpath "$1")" "$(realpath "$2")"
+    exit
 fi
-
-work=$2 app=$3 helper=$4
-cd "$work"
-pids=()
-finish() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap finish EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${WAYLAND_DISPLAY:-}" ] && grim "$work/../wayland-failure.png" 2>/dev/null
-    [ -s "$work/app.err" ] && { echo "--- the program's standard error:" >&2; tail -20 "$work/app.err" >&2; }
-    exit 1
-}
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
-
-# The compositor: one 1024 x 768 output on a #123456 background, cursors that paint nothing
-# (the headless output draws the cursor into every screenshot and pick), and Xwayland.
-python3 "$here/blank_cursors.py" "$work/icons"
-cat >"$work/sway.conf" <<CONF
-output HEADLESS-1 resolution 1024x768 position 0,0 bg #123456 solid_color
-seat * xcursor_theme blank 24
-xwayland force
-default_border none
-default_floating_border none
-exec echo \$DISPLAY >$work/xdisplay
-CONF
-export XCURSOR_PATH=$work/icons XCURSOR_THEME=blank XDG_CURRENT_DESKTOP=sway
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-pids+=($!)
-wait_for 20 bash -c "ls $XDG_RUNTIME_DIR/sway-ipc.*.sock" || fail "sway did not start: $(tail -5 "$work/sway.log")"
-wait_for 20 test -s "$work/xdisplay" || fail "Xwayland did not start"
-WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v '\.lock$' | head -1)")
-SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -1)
-X_DISPLAY=$(cat "$work/xdisplay")
-export WAYLAND_DISPLAY SWAYSOCK
-unset DISPLAY
-
-# The portal's -wlr backend needs PipeWire; the portal is D-Bus-activated by the first pick.
-pipewire >"$work/pipewire.log" 2>&1 &
-pids+=($!)
-dbus-update-activation-environment WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP XCURSOR_PATH \
-    XCURSOR_THEME DISPLAY="$X_DISPLAY"
-
-# A pointer for the seat, and a keyboard that stays: each wtype brings a keyboard of its own
-# and loses its first keys without one. slurp crashes when the keyboard the seat used last is
-# gone: the standing one is added again before each portal pick.
-coproc POINTER { exec "$helper"; }
-pids+=("$POINTER_PID")
-read -r -t 10 -u "${POINTER[0]}" ready || fail "no virtual pointer"
-keyboards() {
-    swaymsg -t get_inputs | python3 -c '
-import json, sys
-print(sum(device["type"] == "keyboard" for device in json.load(sys.stdin)))'
-}
-keyboards_are() { [ "$(keyboards)" = "$1" ]; }
-standing_keyboard() {
-    if [ -n "${KEYBOARD:-}" ]; then
-        kill "$KEYBOARD" 2>/dev/null
-        wait_for 5 keyboards_are 0 || fail "the standing keyboard stays"
-    fi
-    # A lone Shift makes it the seat's active keyboard without typing anything.
-    wtype -M shift -m shift -s 2000000000 x &
-    KEYBOARD=$!
-    pids+=("$KEYBOARD")
-    wait_for 5 keyboards_are 1 || fail "no standing keyboard"
-}
-standing_keyboard
-keys() { wtype "$@"; }
-pointer() { echo "$*" >&"${POINTER[1]}"; read -r -t 10 -u "${POINTER[0]}" done; }
-click() { pointer move "$1" "$2" 1024 768; pointer press; pointer release; }
-
-# window NAME FIELD: a field of the program's window named NAME, from sway's tree.
-window() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from walk(child)
-for node in walk(json.load(sys.stdin)):
-    if node.get("pid") and node.get("name") == sys.argv[1]:
-        rect = node["rect"]
-        print({"app_id": node.get("app_id"), "shell": node.get("shell"),
-               "x": rect["x"], "y": rect["y"], "size": "%dx%d" % (rect["width"], rect["height"])}
-              [sys.argv[2]])
-        break
-' "$1" "$2"
-}
-window_shown() { [ -n "$(window "$1" x)" ]; }
-window_gone() { ! window_shown "$1"; }
-dialog_title="Color — Tovrin Color Picker"
-pixel() { grim -g "$1,$2 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n'; }
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+app=$3
+start_desktop "$2" "$4"
 clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
+pixel_is_not() { ! pixel_is "$@"; }
+
 
 # start NAME ENV...: starts the program and waits for its window.
 start() {
@@ -174,6 +50,8 @@ portal_pick() {
     standing_keyboard
     click $((dx + 335)) $((dy + 330))
     wait_for 20 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
+    # slurp dims the screen once it takes input: click only then.
+    wait_for 20 pixel_is_not "$1" "$2" "$3" || fail "the portal's selection did not appear"
     click "$1" "$2"
     wait_for 20 pixel_is $((dx + 236)) $((dy + 217)) "$3" ||
         fail "the dialog's preview shows $(pixel $((dx + 236)) $((dy + 217))), not $3"

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
+"""Measures the program on the headless sway desktop as a user sees it: launch to the window
+mapped, and a click on "..." to the dialog mapped, once with the desktop portal not yet
+started (cold) and once with it running (warm). Prints one line of figures.
+Usage (inside the desktop of tests/wayland/session.sh): wayland_probe.py PROGRAM HELPER"""
+import json
+import signal
+import subprocess
+import sys
+import time
+
+signal.alarm(90)  # a probe that waits forever measures nothing
+
+program, helper = sys.argv[1], sys.argv[2]
+events = subprocess.Popen(["swaymsg", "-r", "-m", "-t", "subscribe", '["window"]'],
+                          stdout=subprocess.PIPE, text=True)
+pointer = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+assert pointer.stdout.readline().strip() == "ready"
+
+
+def send(line):
+    pointer.stdin.write(line + "\n")
+    pointer.stdin.flush()
+    pointer.stdout.readline()
+
+
+def click(x, y):
+    send(f"move {x} {y} 1024 768")
+    send("press")
+    send("release")
+
+
+def mapped(title_start, since):
+    """Milliseconds from since until a window whose title starts so is new; and its rect."""
+    for line in events.stdout:
+        event = json.loads(line)
+        container = event.get("container", {})
+        if event.get("change") == "new" and (container.get("name") or "").startswith(title_start):
+            return (time.monotonic() - since) * 1000, container["rect"]
+        if event.get("change") == "title" and (container.get("name") or "").startswith(title_start):
+            return (time.monotonic() - since) * 1000, container["rect"]
+    raise SystemExit("sway stopped sending events")
+
+
+def open_dialog(window):
+    start = time.monotonic()
+    click(window["x"] + 22, window["y"] + 20)
+    elapsed, dialog = mapped("Color", start)
+    click(dialog["x"] + 160, dialog["y"] + 258)  # Cancel
+    return elapsed
+
+
+start = time.monotonic()
+app = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+map_ms, window = mapped("Tovrin Color Picker", start)
+time.sleep(0.5)  # let the window settle, as a user's first click would
+cold_ms = open_dialog(window)
+subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",
+                "/org/freedesktop/portal/desktop", "org.freedesktop.DBus.Properties.Get",
+                "string:org.freedesktop.portal.Screenshot", "string:version"],
+               stdout=subprocess.DEVNULL, check=True, timeout=30)
+time.sleep(0.5)
+warm_ms = open_dialog(window)
+app.terminate()
+app.wait()
+events.terminate()
+pointer.stdin.close()
+print(f"wayland map_ms={map_ms:.1f} dialog_cold_ms={cold_ms:.1f} dialog_warm_ms={warm_ms:.1f}")
