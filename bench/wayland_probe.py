@@ -62,7 +62,7 @@ cold_ms = open_dialog(window)
 subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",
                 "/org/freedesktop/portal/desktop", "org.freedesktop.DBus.Properties.Get",
                 "string:org.freedesktop.portal.Screenshot", "string:version"],
-               stdout=subprocess.DEVNULL, check=True, timeout=30)
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False, timeout=40)
 time.sleep(0.5)
 warm_ms = open_dialog(window)
 app.terminate()

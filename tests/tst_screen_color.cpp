@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 #include "screen_picking/live_screen_color_picker.h"
+#include "screen_picking/pixel_reader.h"
 #include "screen_picking/portal_color_picker.h"
 #include "screen_picking/x11_pixel_reader.h"
 
@@ -47,11 +48,30 @@ public:
         return colorAt(m_pointer->lastPress, failure);
     }
     bool canGrab(QWindow *) const override { return m_pointer->grabHolds; }
+    QImage pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const override
+    {
+        QImage pixels(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+        pixels.fill(Qt::transparent); // beyond the screen
+        for (int y = -radius; y <= radius; ++y) {
+            for (int x = -radius; x <= radius; ++x) {
+                if (const QColor color = colorAt(m_pointer->now + QPoint(x, y), failure);
+                    color.isValid())
+                    pixels.setPixelColor(x + radius, y + radius, color);
+            }
+        }
+        place->device = m_pointer->now;
+        return pixels;
+    }
+    bool movePointer(int dx, int dy) override
+    {
+        m_pointer->now += QPoint(dx, dy);
+        return true;
+    }
 
 private:
     static QColor colorAt(QPoint point, QString *failure)
     {
-        if (point.x() < 0) {
+        if (point.x() < 0 || point.y() < 0) {
             *failure = u"unreadable"_s;
             return {};
         }
@@ -131,6 +151,7 @@ private Q_SLOTS:
     void escapeRestoresEarlierColor();
     void unreadableScreenEndsPicking();
     void foreignGrabStopsPicking();
+    void keyboardMovesByDevicePixels();
     void decodesX11Pixels_data();
     void decodesX11Pixels();
     void noSourceNoButton();
@@ -228,6 +249,47 @@ void TestScreenColor::escapeRestoresEarlierColor()
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
+}
+
+void TestScreenColor::keyboardMovesByDevicePixels()
+{
+    ColorDialog *dialog = openLiveDialog();
+    auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    const auto loupe = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"loupe"_s && window->isVisible())
+                return window;
+        return static_cast<QWidget *>(nullptr);
+    };
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    movePointer(dialog, QPoint(40, 50));
+    QVERIFY(loupe());
+    QVERIFY2(status->isVisible() && status->text().contains(u"arrows"_s),
+             qPrintable(status->text()));
+
+    QTest::keyClick(dialog, Qt::Key_Right);
+    QCOMPARE(m_pointer.now, QPoint(41, 50));
+    QCOMPARE(hex->text(), QColor(41, 50, 7).name().toUpper());
+    QTest::keyClick(dialog, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(dialog, Qt::Key_Left);
+    QTest::keyClick(dialog, Qt::Key_Up);
+    QCOMPARE(m_pointer.now, QPoint(40, 59));
+    QCOMPARE(hex->text(), QColor(40, 59, 7).name().toUpper());
+
+    // Space takes it as a click would; the loupe and the hint go.
+    QTest::keyClick(dialog, Qt::Key_Space);
+    QCOMPARE(dialog->currentColor(), QColor(40, 59, 7));
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(!loupe());
+    QVERIFY(!status->isVisible());
+    QVERIFY(dialog->isVisible());
+
+    // However picking ends, the loupe goes: here the dialog closes while picking.
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    QVERIFY(loupe());
+    dialog->reject();
+    QVERIFY(!loupe());
 }
 
 void TestScreenColor::foreignGrabStopsPicking()

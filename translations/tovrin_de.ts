@@ -141,6 +141,21 @@
     </message>
 </context>
 <context>
+    <name>LiveScreenColorPicker</name>
+    <message>
+        <source>Another program holds the pointer; try again once it lets go.</source>
+        <translation>Ein anderes Programm hält den Zeiger; erneut versuchen, sobald es ihn freigibt.</translation>
+    </message>
+    <message>
+        <source>Click or press Enter to take the color · arrows move one pixel, with Shift ten · Esc goes back</source>
+        <translation>Klicken oder Eingabe übernimmt die Farbe · Pfeiltasten bewegen um ein Pixel, mit Umschalt um zehn · Esc kehrt zurück</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>Der Bildschirm kann hier nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>Screen color picking is not available.</source>

@@ -141,6 +141,21 @@
     </message>
 </context>
 <context>
+    <name>LiveScreenColorPicker</name>
+    <message>
+        <source>Another program holds the pointer; try again once it lets go.</source>
+        <translation>Otro programa retiene el puntero; vuelva a intentarlo cuando lo suelte.</translation>
+    </message>
+    <message>
+        <source>Click or press Enter to take the color · arrows move one pixel, with Shift ten · Esc goes back</source>
+        <translation>Haga clic o pulse Intro para tomar el color · las flechas mueven un píxel, con Mayús diez · Esc vuelve atrás</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>Aquí no se puede leer la pantalla.</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>Screen color picking is not available.</source>

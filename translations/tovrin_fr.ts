@@ -141,6 +141,21 @@
     </message>
 </context>
 <context>
+    <name>LiveScreenColorPicker</name>
+    <message>
+        <source>Another program holds the pointer; try again once it lets go.</source>
+        <translation>Un autre programme retient le pointeur&#xa0;; réessayez quand il l&apos;aura libéré.</translation>
+    </message>
+    <message>
+        <source>Click or press Enter to take the color · arrows move one pixel, with Shift ten · Esc goes back</source>
+        <translation>Cliquez ou appuyez sur Entrée pour prendre la couleur · les flèches déplacent d&apos;un pixel, avec Maj de dix · Échap revient en arrière</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>L&apos;écran ne peut pas être lu ici.</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>Screen color picking is not available.</source>

@@ -141,6 +141,21 @@
     </message>
 </context>
 <context>
+    <name>LiveScreenColorPicker</name>
+    <message>
+        <source>Another program holds the pointer; try again once it lets go.</source>
+        <translation>Outro programa está segurando o ponteiro; tente de novo quando ele o soltar.</translation>
+    </message>
+    <message>
+        <source>Click or press Enter to take the color · arrows move one pixel, with Shift ten · Esc goes back</source>
+        <translation>Clique ou tecle Enter para capturar a cor · as setas movem um pixel, com Shift dez · Esc volta atrás</translation>
+    </message>
+    <message>
+        <source>The screen cannot be read here.</source>
+        <translation>A tela não pode ser lida aqui.</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>Screen color picking is not available.</source>

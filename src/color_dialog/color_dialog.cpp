@@ -286,6 +286,7 @@ QWidget *ColorDialog::makeCustomSection()
     layout->addWidget(m_pickScreenButton);
     m_screenStatus = new QLabel(section);
     m_screenStatus->setObjectName(u"screenStatus"_s);
+    m_screenStatus->setWordWrap(true); // a long line must not widen the dialog
     m_screenStatus->hide();
     layout->addWidget(m_screenStatus);
     return section;
@@ -396,6 +397,11 @@ void ColorDialog::pickScreenColor()
     m_colorBeforeScreenPick = m_current;
     m_pickScreenButton->setEnabled(false);
     m_screenPicker->start(this);
+    // While the pick runs here, one line says how to go on.
+    if (m_screenPicker->isPicking() && !m_screenPicker->hint().isEmpty()) {
+        m_screenStatus->setText(m_screenPicker->hint());
+        m_screenStatus->show();
+    }
 }
 
 void ColorDialog::endScreenPick(const QString &failure)

@@ -10,8 +10,11 @@
 #include <QPointer>
 #include <memory>
 
+class Loupe;
+
 // Picks where programs may read the screen (X11): the host holds pointer and keyboard, the
-// color under the pointer is previewed as it moves, a click or Enter takes it, Escape cancels.
+// color under the pointer is previewed as it moves, with a loupe beside the pointer; arrows
+// move the pointer by device pixels, a click, Enter or Space takes it, Escape cancels.
 class LiveScreenColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
     void start(QWidget *host) override;
     void abort() override;
     bool isPicking() const override { return !m_host.isNull(); }
+    QString hint() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,9 +34,12 @@ private:
     enum class Moment { Now, LastPress };
     // The color under the pointer; on failure picking ends and failed is sent.
     QColor read(Moment moment);
+    void preview();
+    void nudge(int dx, int dy);
     void release();
     void take(Moment moment);
 
     std::unique_ptr<PixelReader> m_reader;
     QPointer<QWidget> m_host;
+    std::unique_ptr<Loupe> m_loupe;
 };

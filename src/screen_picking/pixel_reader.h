@@ -5,9 +5,22 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 class QWindow;
+
+// Where the pointer is: device pixels on one of the display's screens (the X screen number on
+// X11, where each screen has coordinates of its own).
+struct PointerPlace
+{
+    QPoint device;
+    int screen = 0;
+    int screenCount = 1;
+    QSize screenSize; // of that screen, in device pixels
+};
 
 // Reads device pixels straight off the screen. Each read gives an invalid color when the
 // screen cannot be read; *failure then says why, in one sentence for the user.
@@ -22,4 +35,9 @@ public:
     virtual QColor colorAtLastPress(QString *failure) const { return colorUnderPointer(failure); }
     // Whether window can take pointer and keyboard now: another program may hold them.
     virtual bool canGrab(QWindow *) const { return true; }
+    // The device pixels around the pointer: a square of 2 * radius + 1 with the pointer's in
+    // the middle, those beyond the screen's edge transparent. Null where it cannot be read.
+    virtual QImage pixelsAroundPointer(int, PointerPlace *, QString *) const { return {}; }
+    // Moves the pointer by whole device pixels; false where it cannot.
+    virtual bool movePointer(int, int) { return false; }
 };

@@ -23,6 +23,8 @@ public:
     // Ends a running pick at once, with no signal; for a host that closes.
     virtual void abort() = 0;
     virtual bool isPicking() const = 0;
+    // One line for the user while a pick runs in this program's own window; empty for none.
+    virtual QString hint() const { return {}; }
 
 Q_SIGNALS:
     void previewed(const QColor &color);

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWindow>
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <memory>
@@ -32,8 +34,10 @@ std::optional<X11PixelFormat> rootFormat(xcb_connection_t *connection, const xcb
     format.mostSignificantByteFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
          xcb_format_next(&formats)) {
-        if (formats.data->depth == screen->root_depth)
+        if (formats.data->depth == screen->root_depth) {
             format.bitsPerPixel = formats.data->bits_per_pixel;
+            format.scanlinePad = formats.data->scanline_pad;
+        }
     }
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem;
          xcb_depth_next(&depths)) {
@@ -170,25 +174,103 @@ QColor X11PixelReader::colorAtLastPress(QString *failure) const
     return colorAt(*m_lastPress, failure);
 }
 
-QColor X11PixelReader::colorUnderPointer(QString *failure) const
+std::optional<X11PixelReader::RootPoint> X11PixelReader::pointerPosition(QString *failure) const
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection) {
         *failure = tr("The screen cannot be read here.");
-        return {};
+        return std::nullopt;
     }
     // Qt rounds pointer positions to logical pixels, which above scale 1 can name a
-    // neighbour: ask the X server for the pointer and read that one device pixel.
+    // neighbour: ask the X server, in device pixels.
     const xcb_screen_t *first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const ReplyPtr<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, first->root), nullptr),
         &std::free);
     if (!pointer) {
         *failure = tr("The pointer cannot be found on the screen.");
-        return {};
+        return std::nullopt;
     }
     // With several X screens the reply names the pointer's own.
-    return colorAt(RootPoint{pointer->root, pointer->root_x, pointer->root_y}, failure);
+    return RootPoint{pointer->root, pointer->root_x, pointer->root_y};
+}
+
+QColor X11PixelReader::colorUnderPointer(QString *failure) const
+{
+    const std::optional<RootPoint> pointer = pointerPosition(failure);
+    return pointer ? colorAt(*pointer, failure) : QColor();
+}
+
+QImage X11PixelReader::pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const
+{
+    const std::optional<RootPoint> pointer = pointerPosition(failure);
+    xcb_connection_t *connection = x11Connection();
+    const xcb_screen_t *screen = pointer ? screenOfRoot(connection, pointer->root) : nullptr;
+    if (screen) {
+        place->device = QPoint(pointer->x, pointer->y);
+        place->screenSize = QSize(screen->width_in_pixels, screen->height_in_pixels);
+        place->screen = -1;
+        place->screenCount = 0;
+        for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
+             xcb_screen_next(&screens)) {
+            if (screens.data->root == pointer->root)
+                place->screen = place->screenCount;
+            ++place->screenCount;
+        }
+    }
+    const std::optional<X11PixelFormat> format =
+        screen ? rootFormat(connection, screen) : std::nullopt;
+    if (!format) {
+        if (failure->isEmpty())
+            *failure = tr("The screen cannot be read here.");
+        return {};
+    }
+    const int side = 2 * radius + 1;
+    const QRect wanted(pointer->x - radius, pointer->y - radius, side, side);
+    const QRect visible = wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    QImage pixels(side, side, QImage::Format_ARGB32);
+    pixels.fill(Qt::transparent);
+    const ReplyPtr<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                                          qint16(visible.x()), qint16(visible.y()),
+                                          quint16(visible.width()), quint16(visible.height()), ~0u),
+                            nullptr),
+        &std::free);
+    if (!image) {
+        *failure = tr("The screen cannot be read here.");
+        return {};
+    }
+    const unsigned char *data = xcb_get_image_data(image.get());
+    const int length = xcb_get_image_data_length(image.get());
+    const int bytes = format->bitsPerPixel / 8;
+    const int pad = std::max(8, format->scanlinePad);
+    const int stride = (visible.width() * format->bitsPerPixel + pad - 1) / pad * (pad / 8);
+    for (int row = 0; row < visible.height(); ++row) {
+        for (int column = 0; column < visible.width(); ++column) {
+            const int offset = row * stride + column * bytes;
+            const std::optional<QColor> color =
+                offset < length ? decodeX11Pixel(data + offset, length - offset, *format)
+                                : std::nullopt;
+            if (!color) {
+                *failure = tr("This screen's color format cannot be read.");
+                return {};
+            }
+            pixels.setPixelColor(visible.x() - wanted.x() + column, visible.y() - wanted.y() + row,
+                                 *color);
+        }
+    }
+    return pixels;
+}
+
+bool X11PixelReader::movePointer(int dx, int dy)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    xcb_warp_pointer(connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, qint16(dx), qint16(dy));
+    xcb_flush(connection);
+    return true;
 }
 
 QColor X11PixelReader::colorAt(const RootPoint &point, QString *failure) const

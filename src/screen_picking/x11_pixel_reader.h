@@ -20,6 +20,7 @@ struct X11PixelFormat
     quint32 blueMask = 0;
     int bitsPerPixel = 0;
     bool mostSignificantByteFirst = false;
+    int scanlinePad = 32; // bits each row of an image is padded to
 };
 
 // The color of one pixel as X11 returns it in a Z-format image; nothing where the format
@@ -40,6 +41,8 @@ public:
     QColor colorUnderPointer(QString *failure) const override;
     QColor colorAtLastPress(QString *failure) const override;
     bool canGrab(QWindow *window) const override;
+    QImage pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const override;
+    bool movePointer(int dx, int dy) override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
@@ -52,6 +55,7 @@ private:
         int y = 0;
     };
     QColor colorAt(const RootPoint &point, QString *failure) const;
+    std::optional<RootPoint> pointerPosition(QString *failure) const;
 
     std::optional<quint8> m_inputExtension;
     std::optional<RootPoint> m_lastPress;

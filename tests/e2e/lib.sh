@@ -47,7 +47,8 @@ wait_for() {
 
 start_display() {
     # Xvfb picks a free display itself and reports it, so parallel tests never share one.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    # shellcheck disable=SC2086 # XVFB_SCREENS holds several arguments
+    Xvfb -displayfd 3 ${XVFB_SCREENS:--screen 0 1024x768x24} -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
