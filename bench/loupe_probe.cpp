@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <cstdio>
 #include <ctime>
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // Waits block for events; this keeps them from blocking for ever.
+    QTimer heartbeat;
+    heartbeat.start(50);
     auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -82,7 +86,7 @@ int main(int argc, char **argv)
     const QPoint last(500 + 999 % 300, 300 + 999 / 300);
     const QPoint expected = last + QPoint(24, 24); // the loupe's offset at scale 1
     while (sinceBurst.elapsed() < 5000 && (!loupe() || loupe()->pos() != expected))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double lagMs = double(sinceBurst.nsecsElapsed()) / 1e6;
     const double cpuPerMotionUs = (cpuSeconds() - cpuBefore) * 1e6 / 1000;
     const int burstPreviews = previews;
@@ -96,7 +100,7 @@ int main(int argc, char **argv)
         QElapsedTimer waiting;
         waiting.start();
         while (previews <= i && waiting.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     const double cpuPerPreviewUs = (cpuSeconds() - cpuSlowBefore) * 1e6 / std::max(1, previews);
 

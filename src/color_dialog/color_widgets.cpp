@@ -84,10 +84,25 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
 {
     if (hue == m_hue && saturation == m_saturation)
         return;
+    // Only where the marker was and where it goes: a pick from the screen moves it on every
+    // pointer motion.
+    update(markerArea());
     m_hue = hue;
     m_saturation = saturation;
     describe();
-    update();
+    update(markerArea());
+}
+
+QPoint HueSaturationField::markerPosition() const
+{
+    const int lastX = std::max(1, width() - 1);
+    const int lastY = std::max(1, height() - 1);
+    return {m_hue * lastX / 359, (255 - m_saturation) * lastY / 255};
+}
+
+QRect HueSaturationField::markerArea() const
+{
+    return QRect(markerPosition() - QPoint(10, 10), QSize(21, 21));
 }
 
 void HueSaturationField::describe()
@@ -122,9 +137,7 @@ void HueSaturationField::paintEvent(QPaintEvent *)
     updateGradient();
     QPainter painter(this);
     painter.drawImage(0, 0, m_gradient);
-    const int lastX = std::max(1, width() - 1);
-    const int lastY = std::max(1, height() - 1);
-    const QPoint marker(m_hue * lastX / 359, (255 - m_saturation) * lastY / 255);
+    const QPoint marker = markerPosition();
     painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(marker - QPoint(8, 0), marker - QPoint(3, 0));
     painter.drawLine(marker + QPoint(3, 0), marker + QPoint(8, 0));

@@ -49,6 +49,8 @@ protected:
 private:
     void updateGradient();
     void describe();
+    QPoint markerPosition() const;
+    QRect markerArea() const;
     void chooseAt(QPoint position);
     void choose(int hue, int saturation);
 

@@ -29,6 +29,10 @@ Loupe::Loupe()
 void Loupe::showPixels(const QImage &pixels, QPoint pointer, QScreen *screen, const QRect &area)
 {
     m_pixels = pixels;
+    m_beyondEdge = false;
+    for (int y = 0; y < pixels.height() && !m_beyondEdge; ++y)
+        for (int x = 0; x < pixels.width() && !m_beyondEdge; ++x)
+            m_beyondEdge = qAlpha(pixels.pixel(x, y)) == 0;
     // Below and right of the pointer, or above and left where the screen ends: never over
     // the pixels shown, which lie within Radius device pixels of the pointer.
     QPoint at = pointer + QPoint(Offset, Offset);
@@ -52,17 +56,11 @@ void Loupe::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (m_pixels.isNull())
         return;
-    for (int y = 0; y < Cells; ++y) {
-        for (int x = 0; x < Cells; ++x) {
-            const QColor color = m_pixels.pixelColor(x, y);
-            const QRect cell(1 + x * Zoom, 1 + y * Zoom, Zoom, Zoom);
-            // Beyond the screen's edge: a plain hatch, not a color.
-            if (color.alpha() == 0)
-                painter.fillRect(cell, QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
-            else
-                painter.fillRect(cell, color);
-        }
-    }
+    // Cells beyond the screen's edge stay transparent and show a plain hatch, not a color.
+    const QRect field(1, 1, Field, Field);
+    if (m_beyondEdge)
+        painter.fillRect(field, QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
+    painter.drawImage(field, m_pixels); // each pixel a Zoom x Zoom square, not smoothed
     // The grid between cells, then the middle cell outlined black and white.
     painter.setPen(QColor(128, 128, 128, 110));
     for (int i = 1; i < Cells; ++i) {

@@ -31,4 +31,5 @@ protected:
 
 private:
     QImage m_pixels;
+    bool m_beyondEdge = false; // some pixels lie beyond the screen
 };
