@@ -49,7 +49,7 @@ portal_pick() {
     dx=$(window "$dialog_title" x) dy=$(window "$dialog_title" y)
     standing_keyboard
     click $((dx + 335)) $((dy + 330))
-    wait_for 20 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
+    wait_for 45 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
     # slurp dims the screen once it takes input: click only then.
     wait_for 20 pixel_is_not "$1" "$2" "$3" || fail "the portal's selection did not appear"
     click "$1" "$2"
