@@ -50,6 +50,8 @@ def open_dialog(window):
     start = time.monotonic()
     click(window["x"] + 22, window["y"] + 20)
     elapsed, dialog = mapped("Color", start)
+    if elapsed > 5000:
+        raise SystemExit("the dialog took over 5 s: the click was lost")
     click(dialog["x"] + 160, dialog["y"] + 258)  # Cancel
     return elapsed
 
@@ -57,7 +59,7 @@ def open_dialog(window):
 start = time.monotonic()
 app = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 map_ms, window = mapped("Tovrin Color Picker", start)
-time.sleep(0.5)  # let the window settle, as a user's first click would
+time.sleep(1.0)  # let the window settle and take focus, as before a user's first click
 cold_ms = open_dialog(window)
 subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",
                 "/org/freedesktop/portal/desktop", "org.freedesktop.DBus.Properties.Get",
