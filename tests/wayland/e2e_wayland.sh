@@ -50,10 +50,16 @@ portal_pick() {
     standing_keyboard
     click $((dx + 335)) $((dy + 330))
     wait_for 45 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
-    # slurp dims the screen once it takes input: click only then.
+    # slurp dims the screen once it takes input: click only then. Under load a click can
+    # still come before slurp listens; as a user would, click again while it waits.
     wait_for 20 pixel_is_not "$1" "$2" "$3" || fail "the portal's selection did not appear"
-    click "$1" "$2"
-    wait_for 20 pixel_is $((dx + 236)) $((dy + 217)) "$3" ||
+    local try
+    for try in 1 2 3; do
+        click "$1" "$2"
+        wait_for 10 pixel_is $((dx + 236)) $((dy + 217)) "$3" && break
+        pgrep -u "$(id -u)" -x slurp >/dev/null || break
+    done
+    wait_for 10 pixel_is $((dx + 236)) $((dy + 217)) "$3" ||
         fail "the dialog's preview shows $(pixel $((dx + 236)) $((dy + 217))), not $3"
     click $((dx + 75)) $((dy + 258))
     wait_for 10 window_gone "$dialog_title" || fail "OK did not confirm the dialog"
