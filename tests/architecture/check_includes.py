@@ -5,27 +5,34 @@
 # SPDX-License-Identifier: MIT
 
 """Checks that src/ keeps its rooms apart: a file includes only its own room and the rooms
-below it, and no chain of includes comes back to where it started. A header and its .cpp
-count as one component, so a .cpp that includes what includes its own header is a cycle."""
+that its room links, and no chain of includes comes back to where it started. A header and
+its .cpp count as one component, so a .cpp that includes what includes its own header is a
+cycle. The link graph is the build's own, as src/CMakeLists.txt writes it to rooms.json.
+
+    check_includes.py SRC_DIR ROOMS_JSON"""
+import json
 import pathlib
 import re
 import sys
 
-# Each room and the rooms it may use. Nothing may use a room above it.
-ALLOWED = {
-    "support": set(),
-    "color": set(),
-    "session": set(),
-    "screen_picking": {"session"},
-    "pick": {"color", "support"},
-    "swatch": {"pick", "color"},
-    "color_dialog": {"pick", "color", "screen_picking"},
-    "main_window": {"pick", "color", "support", "swatch", "color_dialog"},
-    "picker_control": {"pick", "color", "support", "swatch", "color_dialog"},
-    "app": {"main_window", "support", "session"},
-}
+src = pathlib.Path(sys.argv[1])
+graph_links = json.loads(pathlib.Path(sys.argv[2]).read_text())
 
-src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+def passed_on(room, seen=None):
+    """The rooms a room's users may include through it: those it links PUBLIC, and theirs."""
+    seen = set() if seen is None else seen
+    for other in graph_links[room]["passes_on"]:
+        if other not in seen:
+            seen.add(other)
+            passed_on(other, seen)
+    return seen
+
+# Each room may use the rooms it links and what those pass on.
+ALLOWED = {}
+for room, entry in graph_links.items():
+    ALLOWED[room] = set(entry["links"])
+    for other in entry["links"]:
+        ALLOWED[room] |= passed_on(other)
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 files = sorted(p for p in src.rglob("*") if p.suffix in {".h", ".cpp"})
 graph = {}
