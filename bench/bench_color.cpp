@@ -8,14 +8,13 @@
 #include "main_window/form1.h"
 
 #include "color_dialog/color_dialog.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -75,14 +74,6 @@ void idleRefresh(benchmark::State &state)
 }
 BENCHMARK(idleRefresh);
 
-long residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // One whole pick through the real dialog: open it, type a code, Enter. The label gives how
 // much resident memory each pick adds once the first few have warmed up.
 void realPick(benchmark::State &state)
@@ -93,18 +84,17 @@ void realPick(benchmark::State &state)
     const auto pickOnce = [findColor] {
         QTimer::singleShot(0, [] {
             auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-            auto *hex = dialog->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
-            hex->setText(QStringLiteral("#0080FF"));
+            tovrin::test::hexEdit(dialog)->setText(QStringLiteral("#0080FF"));
             dialog->accept();
         });
         findColor->click();
     };
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         pickOnce();
-    const long before = residentBytes();
+    const qint64 before = tovrin::test::residentBytes();
     for (auto _ : state)
         pickOnce();
-    const double perPick = double(residentBytes() - before) /
+    const double perPick = double(tovrin::test::residentBytes() - before) /
                            double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetLabel(std::to_string(std::lround(perPick)) + " B resident memory per pick over " +
                    std::to_string(state.iterations()) + " picks");

@@ -8,6 +8,7 @@
 #include "main_window/form1.h"
 #include "pick/pick_error.h"
 #include "swatch_color.h"
+#include "test_support.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -19,22 +20,11 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 namespace {
 
 using DialogAction = std::function<void(ColorDialog *)>;
-
-// Runs `action` on the dialog once it is open; the action must close it.
-void whenDialogOpens(DialogAction action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-        if (dialog->isVisible()) // a failed check left it open
-            dialog->reject();
-    });
-}
 
 // Shows the chooser as a pick does and returns the error it ended with, 0 when confirmed.
 qint32 showChooser(ColorDialogChooser &chooser, DialogAction action, qint32 flags = 3)
@@ -49,11 +39,6 @@ qint32 showChooser(ColorDialogChooser &chooser, DialogAction action, qint32 flag
         return error.number;
     }
     return 0;
-}
-
-QLineEdit *hexEdit(ColorDialog *dialog)
-{
-    return dialog->findChild<QLineEdit *>(u"hexEdit"_s);
 }
 
 void typeAndConfirm(ColorDialog *dialog, const QString &text)
@@ -112,8 +97,8 @@ void TestColorDialog::opensOnPresetReadyForTyping()
     const qint32 error = showChooser(*m_chooser, [this](ColorDialog *dialog) {
         QCOMPARE(dialog->parentWidget(), m_owner);
         QVERIFY(dialog->isModal());
-        QVERIFY(dialog->findChild<QWidget *>(u"customSection"_s)->isVisible());
-        QVERIFY(!dialog->findChild<QPushButton *>(u"defineCustomColors"_s)->isEnabled());
+        QVERIFY(child<QWidget>(dialog, u"customSection"_s)->isVisible());
+        QVERIFY(!child<QPushButton>(dialog, u"defineCustomColors"_s)->isEnabled());
         QCOMPARE(hexEdit(dialog)->text(), u"#FF0000"_s);
         QCOMPARE(hexEdit(dialog)->selectedText(), u"#FF0000"_s);
         QTRY_COMPARE(QApplication::focusWidget(), hexEdit(dialog));
@@ -199,11 +184,10 @@ void TestColorDialog::withoutFullOpenStartsCollapsed()
     const qint32 error = showChooser(
         *m_chooser,
         [](ColorDialog *dialog) {
-            auto *section = dialog->findChild<QWidget *>(u"customSection"_s);
+            auto *section = child<QWidget>(dialog, u"customSection"_s);
             QVERIFY(!section->isVisible());
             QCOMPARE(dialog->currentColor(), QColor(Qt::black));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(u"defineCustomColors"_s),
-                              Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, u"defineCustomColors"_s), Qt::LeftButton);
             QVERIFY(section->isVisible());
             typeAndConfirm(dialog, u"abcdef"_s);
         },
@@ -216,19 +200,19 @@ void TestColorDialog::controlsFollowEachOther()
 {
     showChooser(*m_chooser, [](ColorDialog *dialog) {
         auto spin = [dialog](const char *name) {
-            return dialog->findChild<QSpinBox *>(QLatin1StringView(name) + u"Spin"_s);
+            return child<QSpinBox>(dialog, QLatin1StringView(name) + u"Spin"_s);
         };
         spin("red")->setValue(0);
         spin("green")->setValue(128);
         spin("blue")->setValue(255);
         QCOMPARE(hexEdit(dialog)->text(), u"#0080FF"_s);
         QCOMPARE(spin("hue")->value(), QColor(0, 128, 255).hsvHue());
-        dialog->findChild<QSlider *>(u"valueSlider"_s)->setValue(0);
+        child<QSlider>(dialog, u"valueSlider"_s)->setValue(0);
         QCOMPARE(hexEdit(dialog)->text(), u"#000000"_s);
         QCOMPARE(spin("red")->value(), 0);
         // Black has no hue of its own: the one the user had stays.
         QCOMPARE(spin("hue")->value(), QColor(0, 128, 255).hsvHue());
-        QTest::mouseClick(dialog->findChild<QWidget *>(u"basicColor21"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(dialog, u"basicColor21"_s), Qt::LeftButton);
         QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
         dialog->accept();
     });
@@ -239,20 +223,20 @@ void TestColorDialog::customColorsStayWithTheirChooser()
 {
     const auto addCustomColor = [](ColorDialog *dialog) {
         QTest::keyClicks(hexEdit(dialog), u"123456"_s);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(u"addToCustomColors"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, u"addToCustomColors"_s), Qt::LeftButton);
         dialog->reject();
     };
     QCOMPARE(showChooser(*m_chooser, addCustomColor), pick_errors::Cancel);
 
     showChooser(*m_chooser, [](ColorDialog *dialog) {
-        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(dialog, u"customColor0"_s), Qt::LeftButton);
         QCOMPARE(hexEdit(dialog)->text(), u"#123456"_s);
         dialog->reject();
     });
 
     ColorDialogChooser other(m_owner);
     showChooser(other, [](ColorDialog *dialog) {
-        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(dialog, u"customColor0"_s), Qt::LeftButton);
         QCOMPARE(hexEdit(dialog)->text(), u"#FFFFFF"_s);
         dialog->reject();
     });
@@ -263,9 +247,9 @@ void TestColorDialog::picksOnTheMainWindow()
     Window window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *findColor = window.findChild<QPushButton *>(u"FindColor"_s);
-    auto *codeBox = window.findChild<QLineEdit *>(u"Label1"_s);
-    auto *swatch = window.findChild<QWidget *>(u"Picture1"_s);
+    auto *findColor = child<QPushButton>(&window, u"FindColor"_s);
+    auto *codeBox = child<QLineEdit>(&window, u"Label1"_s);
+    auto *swatch = child<QWidget>(&window, u"Picture1"_s);
 
     whenDialogOpens([](ColorDialog *dialog) { dialog->accept(); });
     QTest::mouseClick(findColor, Qt::LeftButton);
@@ -286,7 +270,7 @@ void TestColorDialog::picksOnTheMainWindow()
     // The next pick opens on pure red, expanded, again; cancelling it changes nothing.
     whenDialogOpens([](ColorDialog *dialog) {
         QCOMPARE(hexEdit(dialog)->text(), u"#FF0000"_s);
-        QVERIFY(dialog->findChild<QWidget *>(u"customSection"_s)->isVisible());
+        QVERIFY(child<QWidget>(dialog, u"customSection"_s)->isVisible());
         dialog->reject();
     });
     QTest::mouseClick(findColor, Qt::LeftButton);
@@ -302,8 +286,8 @@ void TestColorDialog::assistiveToolsActAsInput()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
         QCOMPARE(accessible->role(), QAccessible::Dialog);
         QVERIFY(accessible->state().modal);
-        auto *define = QAccessible::queryAccessibleInterface(
-            dialog->findChild<QWidget *>(u"defineCustomColors"_s));
+        auto *define =
+            QAccessible::queryAccessibleInterface(child<QWidget>(dialog, u"defineCustomColors"_s));
         QVERIFY(define->state().disabled && !define->state().focusable);
 
         // No two controls share a name.
@@ -318,7 +302,7 @@ void TestColorDialog::assistiveToolsActAsInput()
 
         // A well's toggle action picks its color, as a click does.
         auto *well =
-            QAccessible::queryAccessibleInterface(dialog->findChild<QWidget *>(u"basicColor21"_s));
+            QAccessible::queryAccessibleInterface(child<QWidget>(dialog, u"basicColor21"_s));
         well->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
 
@@ -327,7 +311,7 @@ void TestColorDialog::assistiveToolsActAsInput()
         hex->editableTextInterface()->replaceText(0, int(hexEdit(dialog)->text().size()),
                                                   u"#0080FF"_s);
         QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
-        QCOMPARE(dialog->findChild<QSpinBox *>(u"greenSpin"_s)->value(), 128);
+        QCOMPARE(child<QSpinBox>(dialog, u"greenSpin"_s)->value(), 128);
         dialog->accept();
     });
     QCOMPARE(error, 0);
@@ -338,7 +322,7 @@ void TestColorDialog::tabOrderFollowsTheLayout()
 {
     showChooser(*m_chooser, [](ColorDialog *dialog) {
         QStringList order;
-        QWidget *start = dialog->findChild<QWidget *>(u"customColor15"_s);
+        QWidget *start = child<QWidget>(dialog, u"customColor15"_s);
         for (QWidget *at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain()) {
             if (at->focusPolicy() & Qt::TabFocus && !at->objectName().startsWith(u"basic"_s) &&
                 !at->objectName().startsWith(u"qt_"_s))

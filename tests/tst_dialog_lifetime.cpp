@@ -5,6 +5,7 @@
 #include "color_dialog/color_dialog.h"
 #include "main_window/form1.h"
 #include "picker_control/color_picker.h"
+#include "test_support.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,27 +16,13 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 namespace {
 
-// Runs action on the dialog once it is open.
-void whenDialogOpens(std::function<void(ColorDialog *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
-}
-
 QPushButton *findColor(QWidget *owner)
 {
-    return owner->findChild<QPushButton *>(u"FindColor"_s);
-}
-
-QLineEdit *hexEdit(ColorDialog *dialog)
-{
-    return dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+    return child<QPushButton>(owner, u"FindColor"_s);
 }
 
 } // namespace
@@ -111,8 +98,8 @@ void TestDialogLifetime::oneDialogServesEveryPick()
     whenDialogOpens([&](ColorDialog *open) {
         first = open;
         QTest::keyClicks(hexEdit(open), u"123456"_s);
-        QTest::mouseClick(open->findChild<QPushButton *>(u"addToCustomColors"_s), Qt::LeftButton);
-        QTest::mouseClick(open->findChild<QAbstractButton *>(u"basicColor5"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(open, u"addToCustomColors"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(open, u"basicColor5"_s), Qt::LeftButton);
         open->accept();
     });
     QTest::mouseClick(findColor(&picker), Qt::LeftButton);
@@ -125,9 +112,9 @@ void TestDialogLifetime::oneDialogServesEveryPick()
         QCOMPARE(hexEdit(open)->text(), u"#FF0000"_s);
         QCOMPARE(hexEdit(open)->selectedText(), u"#FF0000"_s);
         QTRY_COMPARE(QApplication::focusWidget(), hexEdit(open));
-        QVERIFY(open->findChild<QWidget *>(u"customSection"_s)->isVisible());
-        QVERIFY(!open->findChild<QAbstractButton *>(u"basicColor5"_s)->isChecked());
-        QTest::mouseClick(open->findChild<QAbstractButton *>(u"customColor0"_s), Qt::LeftButton);
+        QVERIFY(child<QWidget>(open, u"customSection"_s)->isVisible());
+        QVERIFY(!child<QAbstractButton>(open, u"basicColor5"_s)->isChecked());
+        QTest::mouseClick(child<QAbstractButton>(open, u"customColor0"_s), Qt::LeftButton);
         QCOMPARE(hexEdit(open)->text(), u"#123456"_s);
         open->accept();
     });

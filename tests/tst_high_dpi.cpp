@@ -5,6 +5,7 @@
 #include "color_dialog/color_widgets.h"
 #include "fakes.h"
 #include "main_window/form1.h"
+#include "test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 // Runs once per QT_SCALE_FACTOR that the test runner sets.
 class TestHighDpi : public QObject
@@ -35,8 +37,8 @@ void TestHighDpi::widestCodeFitsTheBox()
     QCOMPARE(window.windowHandle()->devicePixelRatio(), scale);
     QCOMPARE(window.grab().size(), QSize(qRound(225 * scale), qRound(66 * scale)));
 
-    QTest::mouseClick(window.findChild<QPushButton *>(u"FindColor"_s), Qt::LeftButton);
-    auto *codeBox = window.findChild<QLineEdit *>(u"Label1"_s);
+    QTest::mouseClick(child<QPushButton>(&window, u"FindColor"_s), Qt::LeftButton);
+    auto *codeBox = child<QLineEdit>(&window, u"Label1"_s);
     QTRY_COMPARE(codeBox->text(), u"0xFFFFFFFF"_s);
 
     // The room for text: the box less its frame and the line edit's own side margins.

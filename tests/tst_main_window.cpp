@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "swatch_color.h"
+#include "test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,10 +19,10 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using tovrin::test::Azure;
+using tovrin::test::child;
 
 namespace {
-
-constexpr qint32 Azure = 16744448; // red 0, green 128, blue 255
 
 // Counts paint events of one widget.
 class PaintCounter : public QObject
@@ -91,12 +92,11 @@ private Q_SLOTS:
     void codeBoxFollowsColorScheme();
 
 private:
-    template <typename T> T *child(const char *name) const
+    QLineEdit *codeBox() const { return child<QLineEdit>(m_window, u"Label1"_s); }
+    void clickFindColor()
     {
-        return m_window->findChild<T *>(QString::fromLatin1(name));
+        QTest::mouseClick(child<QPushButton>(m_window, u"FindColor"_s), Qt::LeftButton);
     }
-    QLineEdit *codeBox() const { return child<QLineEdit>("Label1"); }
-    void clickFindColor() { QTest::mouseClick(child<QPushButton>("FindColor"), Qt::LeftButton); }
 
     FakeChooser *m_chooser = nullptr;
     Form1 *m_window = nullptr;
@@ -132,7 +132,7 @@ void TestMainWindow::layout()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    auto *widget = m_window->findChild<QWidget *>(name);
+    auto *widget = child<QWidget>(m_window, name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
@@ -151,18 +151,18 @@ void TestMainWindow::window()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 
-    auto *swatch = child<QFrame>("Picture1");
+    auto *swatch = child<QFrame>(m_window, u"Picture1"_s);
     QCOMPARE(swatch->contentsRect().size(), QSize(77, 21));
     QCOMPARE(swatchColor(swatch), m_window->palette().color(QPalette::Window));
-    QCOMPARE(child<QPushButton>("FindColor")->text(), u"..."_s);
+    QCOMPARE(child<QPushButton>(m_window, u"FindColor"_s)->text(), u"..."_s);
     QCOMPARE(codeBox()->alignment(), Qt::AlignCenter);
     QVERIFY(codeBox()->font().pointSizeF() > 9.7 && codeBox()->font().pointSizeF() < 9.8);
     QVERIFY(codeBox()->palette().color(QPalette::Base) !=
             m_window->palette().color(QPalette::Base));
-    QVERIFY(!child<QLabel>("Label2")->text().isEmpty());
-    QVERIFY(m_window->findChild<QTimer *>(u"Timer1"_s)->isActive());
-    QCOMPARE(m_window->findChild<QTimer *>(u"Timer1"_s)->interval(), 50);
-    QCOMPARE(m_window->findChild<ColorChooser *>(u"dlg"_s), m_chooser);
+    QVERIFY(!child<QLabel>(m_window, u"Label2"_s)->text().isEmpty());
+    QVERIFY(child<QTimer>(m_window, u"Timer1"_s)->isActive());
+    QCOMPARE(child<QTimer>(m_window, u"Timer1"_s)->interval(), 50);
+    QCOMPARE(child<ColorChooser>(m_window, u"dlg"_s), m_chooser);
 }
 
 void TestMainWindow::tabOrder()
@@ -176,7 +176,7 @@ void TestMainWindow::tabOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
-    QCOMPARE(child<QLabel>("Label2")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child<QLabel>(m_window, u"Label2"_s)->focusPolicy(), Qt::NoFocus);
 }
 
 void TestMainWindow::accessibleTexts_data()
@@ -200,7 +200,7 @@ void TestMainWindow::accessibleTexts_data()
 void TestMainWindow::accessibleTexts()
 {
     QFETCH(QString, name);
-    QWidget *widget = name == u"Form1"_s ? m_window : m_window->findChild<QWidget *>(name);
+    QWidget *widget = name == u"Form1"_s ? m_window : child<QWidget>(m_window, name);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QTEST(accessible->text(QAccessible::Name), "accessibleName");
@@ -272,7 +272,7 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
     m_chooser->userChoice = Azure;
     clickFindColor();
-    auto *swatch = child<QFrame>("Picture1");
+    auto *swatch = child<QFrame>(m_window, u"Picture1"_s);
     QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
@@ -280,7 +280,7 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
 
     // The very next tick shows the new code, however late it comes.
-    QSignalSpy ticks(m_window->findChild<QTimer *>(u"Timer1"_s), &QTimer::timeout);
+    QSignalSpy ticks(child<QTimer>(m_window, u"Timer1"_s), &QTimer::timeout);
     QVERIFY(ticks.wait(1000));
     QCOMPARE(codeBox()->text(), u"0x0080FFFF"_s);
     QCOMPARE(m_chooser->shows.size(), 1);
@@ -296,7 +296,7 @@ void TestMainWindow::cancelledPickChangesNothing()
     QCOMPARE(m_chooser->shows.size(), 2);
     QTest::qWait(120);
     QCOMPARE(codeBox()->text(), u"0xFF0000FF"_s);
-    QCOMPARE(swatchColor(child<QFrame>("Picture1")), QColor(Qt::red));
+    QCOMPARE(swatchColor(child<QFrame>(m_window, u"Picture1"_s)), QColor(Qt::red));
 }
 
 void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
@@ -308,7 +308,7 @@ void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
     QCOMPARE(codeBox()->selectedText(), u"000000"_s);
 
     // Away from the box, so that no caret blinks in it.
-    child<QWidget>("Picture1")->setFocus();
+    child<QWidget>(m_window, u"Picture1"_s)->setFocus();
     QTest::qWait(Form1::RefreshIntervalMs);
     PaintCounter paints(codeBox());
     QTest::qWait(100 * Form1::RefreshIntervalMs);

@@ -4,10 +4,12 @@
 
 #include "fakes.h"
 #include "pick/picker_owner.h"
+#include "test_support.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using tovrin::test::Azure;
 
 namespace {
 
@@ -34,7 +36,6 @@ struct Rig
 
 constexpr qint32 InitialSwatch = 0x00C8D0D4;
 constexpr qint32 Orange = 0x000080FF; // red 255, green 128, blue 0
-constexpr qint32 Azure = 16744448;    // red 0, green 128, blue 255
 
 struct Failure
 {

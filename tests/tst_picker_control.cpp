@@ -7,6 +7,7 @@
 #include "main_window/form1.h"
 #include "picker_control/color_picker.h"
 #include "swatch_color.h"
+#include "test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +15,9 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 namespace {
-
-constexpr qint32 Azure = 16744448; // red 0, green 128, blue 255
 
 QStringList componentTexts(const ColorPicker &picker)
 {
@@ -54,12 +54,12 @@ struct Host
 
 void clickFindColor(ColorPicker *picker)
 {
-    QTest::mouseClick(picker->findChild<QPushButton *>(u"FindColor"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(picker, u"FindColor"_s), Qt::LeftButton);
 }
 
 QColor swatchColor(ColorPicker *picker)
 {
-    return swatchColor(picker->findChild<QWidget *>(u"Picture1"_s));
+    return swatchColor(child<QWidget>(picker, u"Picture1"_s));
 }
 
 } // namespace
@@ -88,8 +88,8 @@ void TestPickerControl::structure()
     for (QObject *child : picker->children())
         children << child->objectName();
     QCOMPARE(children, (QStringList{u"dlg"_s, u"Picture1"_s}));
-    auto *swatch = picker->findChild<QWidget *>(u"Picture1"_s);
-    auto *button = picker->findChild<QPushButton *>(u"FindColor"_s);
+    auto *swatch = child<QWidget>(picker, u"Picture1"_s);
+    auto *button = child<QPushButton>(picker, u"FindColor"_s);
     QCOMPARE(button->parentWidget(), swatch);
     QCOMPARE(swatch->geometry(), QRect(0, 0, 81, 25));
     QCOMPARE(button->geometry(), QRect(2, 2, 25, 21));
@@ -126,7 +126,7 @@ void TestPickerControl::pickChangesOnlyItsOwnInstance()
     QCOMPARE(swatchColor(host.second), host.window.palette().color(QPalette::Window));
     QCOMPARE(componentTexts(host.mainWindow), Zeros);
     QTest::qWait(2 * Form1::RefreshIntervalMs);
-    QCOMPARE(host.mainWindow.findChild<QLineEdit *>(u"Label1"_s)->text(), u"0x000000FF"_s);
+    QCOMPARE(child<QLineEdit>(&host.mainWindow, u"Label1"_s)->text(), u"0x000000FF"_s);
     QCOMPARE(host.windowChooser->shows.size(), 0);
 
     QCOMPARE(host.first->LongToRGBString(255), before);
@@ -139,7 +139,7 @@ void TestPickerControl::pickWithTheRealDialog()
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+        auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
         QTest::keyClicks(hex, u"#0080FF"_s);
         QTest::keyClick(hex, Qt::Key_Return);
     });
@@ -172,8 +172,8 @@ void TestPickerControl::enlargedControlKeepsChildren()
     QFETCH(QSize, hostSize);
     Host host;
     host.first->resize(hostSize);
-    QCOMPARE(host.first->findChild<QWidget *>(u"Picture1"_s)->geometry(), QRect(0, 0, 81, 25));
-    QCOMPARE(host.first->findChild<QWidget *>(u"FindColor"_s)->geometry(), QRect(2, 2, 25, 21));
+    QCOMPARE(child<QWidget>(host.first, u"Picture1"_s)->geometry(), QRect(0, 0, 81, 25));
+    QCOMPARE(child<QWidget>(host.first, u"FindColor"_s)->geometry(), QRect(2, 2, 25, 21));
 }
 
 QTEST_MAIN(TestPickerControl)

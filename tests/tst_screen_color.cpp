@@ -7,6 +7,7 @@
 #include "screen_picking/pixel_reader.h"
 #include "screen_picking/portal_color_picker.h"
 #include "screen_picking/x11_pixel_reader.h"
+#include "test_support.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 namespace {
 
@@ -219,8 +221,8 @@ void TestScreenColor::movePointer(ColorDialog *dialog, QPoint to)
 void TestScreenColor::followsPointerAndTakesClick()
 {
     ColorDialog *dialog = openLiveDialog();
-    auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     QCOMPARE(QWidget::mouseGrabber(), dialog);
 
     movePointer(dialog, QPoint(18, 52));
@@ -239,7 +241,7 @@ void TestScreenColor::followsPointerAndTakesClick()
 void TestScreenColor::escapeRestoresEarlierColor()
 {
     ColorDialog *dialog = openLiveDialog();
-    auto *button = dialog->findChild<QPushButton *>(u"pickScreenColor"_s);
+    auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     movePointer(dialog, QPoint(18, 52));
     // A second press while picking must not make the previewed color the one to go back to.
@@ -254,15 +256,10 @@ void TestScreenColor::escapeRestoresEarlierColor()
 void TestScreenColor::keyboardMovesByDevicePixels()
 {
     ColorDialog *dialog = openLiveDialog();
-    auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
-    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
-    const auto loupe = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"loupe"_s && window->isVisible())
-                return window;
-        return static_cast<QWidget *>(nullptr);
-    };
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
+    const auto loupe = &visibleLoupe;
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     movePointer(dialog, QPoint(40, 50));
     QVERIFY(loupe());
     QVERIFY2(status->isVisible() && status->text().contains(u"arrows"_s),
@@ -286,7 +283,7 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     QVERIFY(dialog->isVisible());
 
     // However picking ends, the loupe goes: here the dialog closes while picking.
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     QVERIFY(loupe());
     dialog->reject();
     QVERIFY(!loupe());
@@ -296,25 +293,25 @@ void TestScreenColor::foreignGrabStopsPicking()
 {
     ColorDialog *dialog = openLiveDialog();
     m_pointer.grabHolds = false;
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
-    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().contains(u"holds the pointer"_s), qPrintable(status->text()));
-    QVERIFY(dialog->findChild<QPushButton *>(u"pickScreenColor"_s)->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, u"pickScreenColor"_s)->isEnabled());
 }
 
 void TestScreenColor::unreadableScreenEndsPicking()
 {
     ColorDialog *dialog = openLiveDialog();
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     movePointer(dialog, QPoint(18, 52));
     movePointer(dialog, QPoint(-1, 0));
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), u"unreadable"_s);
 }
@@ -357,7 +354,7 @@ void TestScreenColor::decodesX11Pixels()
 void TestScreenColor::noSourceNoButton()
 {
     ColorDialog *dialog = openDialog(nullptr);
-    QVERIFY(!dialog->findChild<QPushButton *>(u"pickScreenColor"_s)->isVisible());
+    QVERIFY(!child<QPushButton>(dialog, u"pickScreenColor"_s)->isVisible());
 }
 
 void TestScreenColor::portalAnswers_data()
@@ -386,8 +383,8 @@ void TestScreenColor::portalAnswers()
     QVERIFY(m_portalBus.registerService(u"org.freedesktop.portal.Desktop"_s));
 
     ColorDialog *dialog = openDialog(new PortalColorPicker);
-    auto *button = dialog->findChild<QPushButton *>(u"pickScreenColor"_s);
-    auto *statusLine = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
+    auto *statusLine = child<QLabel>(dialog, u"screenStatus"_s);
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(button->isEnabled());
@@ -403,8 +400,8 @@ void TestScreenColor::portalAnswers()
 void TestScreenColor::portalMissing()
 {
     ColorDialog *dialog = openDialog(new PortalColorPicker);
-    QTest::mouseClick(dialog->findChild<QPushButton *>(u"pickScreenColor"_s), Qt::LeftButton);
-    auto *status = dialog->findChild<QLabel *>(u"screenStatus"_s);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
     QTRY_VERIFY(status->isVisible());
     QVERIFY(status->text().contains(u"not available"_s));
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));

@@ -6,25 +6,17 @@
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "swatch_color.h"
+#include "test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 namespace {
-
-qint64 residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    qint64 pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool MemoryIsMeaningful = false; // the sanitizer's quarantine grows on purpose
@@ -50,9 +42,9 @@ void TestSoak::hourOfTicksAndTenThousandPicks()
     Form1 window;                                    // with the real dialog, as the user has it
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *findColor = window.findChild<QPushButton *>(u"FindColor"_s);
-    auto *timer = window.findChild<QTimer *>(u"Timer1"_s);
-    auto *codeBox = window.findChild<QLineEdit *>(u"Label1"_s);
+    auto *findColor = child<QPushButton>(&window, u"FindColor"_s);
+    auto *timer = child<QTimer>(&window, u"Timer1"_s);
+    auto *codeBox = child<QLineEdit>(&window, u"Label1"_s);
     timer->stop(); // the test drives the ticks itself
 
     QColor lastConfirmed = Qt::black;
@@ -64,7 +56,7 @@ void TestSoak::hourOfTicksAndTenThousandPicks()
         QTimer::singleShot(0, [pick, typed] {
             auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            auto *hex = dialog->findChild<QLineEdit *>(u"hexEdit"_s);
+            auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
             if (pick % 3 == 0)
                 QTest::keyClicks(hex, typed.name());
             QTest::keyClick(hex, pick % 3 == 1 ? Qt::Key_Escape : Qt::Key_Return);
@@ -83,7 +75,7 @@ void TestSoak::hourOfTicksAndTenThousandPicks()
 
     QVERIFY(ticks >= 72'000);
     QCOMPARE(codeBox->text(), u"0x%1FF"_s.arg(lastConfirmed.name().mid(1).toUpper()));
-    QCOMPARE(swatchColor(window.findChild<QWidget *>(u"Picture1"_s)), lastConfirmed);
+    QCOMPARE(swatchColor(child<QWidget>(&window, u"Picture1"_s)), lastConfirmed);
     QCOMPARE(window.Dec_Blue_Color(), QString::number(lastConfirmed.blue()));
 
     const qint64 growth = residentBytes() - residentAfterWarmUp;

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "support/translations.h"
+#include "test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
+using namespace tovrin::test;
 
 class TestTranslations : public QObject
 {
@@ -65,7 +67,7 @@ void TestTranslations::dialogInGerman()
             if (!button->isDefault() && button->parent()->inherits("QDialogButtonBox"))
                 text = button->text();
     } else {
-        QWidget *widget = dialog.findChild<QWidget *>(objectName);
+        QWidget *widget = child<QWidget>(&dialog, objectName);
         auto *button = qobject_cast<QAbstractButton *>(widget);
         text = button ? button->text() : widget->accessibleName();
     }
@@ -90,7 +92,7 @@ void TestTranslations::everyLanguageIsComplete()
     Form1 window(new FakeChooser);
     // The program's name is the same in every language.
     QCOMPARE(window.windowTitle(), u"Tovrin Color Picker"_s);
-    QTEST(window.findChild<QLabel *>(u"Label2"_s)->text(), "credit");
+    QTEST(child<QLabel>(&window, u"Label2"_s)->text(), "credit");
 
     // Nothing visible in the dialog is left in English ("Color" is also Spanish).
     ColorDialog dialog(nullptr);
@@ -117,8 +119,8 @@ void TestTranslations::codeStaysAsciiInTurkish()
     chooser->userChoice = 0xEFCDAB; // #ABCDEF
     Form1 window(chooser);
     window.show();
-    window.findChild<QPushButton *>(u"FindColor"_s)->click();
-    QTRY_COMPARE(window.findChild<QLineEdit *>(u"Label1"_s)->text(), u"0xABCDEFFF"_s);
+    child<QPushButton>(&window, u"FindColor"_s)->click();
+    QTRY_COMPARE(child<QLineEdit>(&window, u"Label1"_s)->text(), u"0xABCDEFFF"_s);
     QCOMPARE(window.Hex_Blue_Color(), u"EF"_s);
 }
 
@@ -128,7 +130,7 @@ void TestTranslations::missingCatalogFallsBackToEnglish()
     installTranslations(*qApp, QLocale(QLocale::Swahili, QLocale::Kenya));
     ColorDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), u"Color"_s);
-    QCOMPARE(dialog.findChild<QAbstractButton *>(u"defineCustomColors"_s)->text(),
+    QCOMPARE(child<QAbstractButton>(&dialog, u"defineCustomColors"_s)->text(),
              u"&Define Custom Colors >>"_s);
 }
 

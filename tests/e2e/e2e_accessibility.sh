@@ -6,6 +6,7 @@
 
 # The program as a screen reader's tools see it: AT-SPI on the test's private session bus.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 start_display

@@ -7,6 +7,7 @@
 # The whole job with the keyboard alone: Tab to "...", Space, type a code, Enter, Tab to the
 # code box, Ctrl+A, Ctrl+C.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 start_display

@@ -7,6 +7,7 @@
 # The user's language comes from the environment at start: German texts with LANGUAGE=de, and
 # in a Turkish locale the code keeps its ASCII letters.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 start_display

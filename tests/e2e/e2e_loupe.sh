@@ -7,10 +7,9 @@
 # arrow keys move by one device pixel (ten with Shift), Enter takes it; at scale 1.5 too; and
 # with two X screens the pixel taken is the one on the pointer's screen.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
-dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null)" ]; }
-dialog_gone() { ! dialog_shown; }
 loupe() { xdotool search --onlyvisible --name '^Tovrin loupe$' 2>/dev/null | head -1; }
 loupe_gone() { [ -z "$(loupe)" ]; }
 # loupe_cell DX DY: the color of the loupe's cell DX, DY from the middle one; its cells are
@@ -29,7 +28,6 @@ screen_pixel() {
     import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
 }
 pointer_is() { pointer_at "$1" "$2"; }
-scaled() { python3 -c "print(int($1 * $2))"; }
 start_picking() { # SCALE X Y: opens the dialog, starts picking, moves to device pixel X,Y
     click "$(scaled 22 "$1")" "$(scaled 20 "$1")"
     wait_for 10 dialog_shown || fail "the color dialog did not appear"
@@ -40,9 +38,7 @@ start_picking() { # SCALE X Y: opens the dialog, starts picking, moves to device
 
 start_display
 # One-pixel checkerboard: #112233 where x + y is even, #445566 where it is odd.
-printf '#define checker_width 2\n#define checker_height 2\nstatic unsigned char checker_bits[] = {\n   0x01, 0x02};\n' \
-    >"$WORK/checker.xbm"
-xsetroot -bitmap "$WORK/checker.xbm" -fg '#112233' -bg '#445566'
+checkerboard_root '#112233' '#445566'
 
 for scale in 1 1.5; do
     SCALE=$scale

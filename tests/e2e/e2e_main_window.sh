@@ -7,6 +7,7 @@
 # The real window under Xvfb: its size and frame, the code read as a user copies it, a box
 # that does not take typing, and closing it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 start_display

@@ -7,16 +7,12 @@
 # A pick with real input: the dialog opens modal above the window, a typed code lands in the
 # swatch and the code box, Escape changes nothing, and nothing is written to disk.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 FIND_COLOR=(22 20) # the "..." button
 SWATCH=(60 20)     # the swatch's color, right of the button
 
-dialog_window() {
-    xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null | head -1
-}
-dialog_shown() { [ -n "$(dialog_window)" ]; }
-dialog_gone() { [ -z "$(dialog_window)" ]; }
 
 open_dialog() {
     click "${FIND_COLOR[@]}"

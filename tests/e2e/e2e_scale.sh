@@ -6,6 +6,7 @@
 
 # At scale factor 2 the whole window doubles on screen, and the code still reads back whole.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 start_display

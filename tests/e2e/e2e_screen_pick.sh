@@ -9,10 +9,9 @@
 # the pointer, not a neighbour. While another program holds the pointer picking does not
 # start; a press is taken where the button went down, however late the program sees it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
-dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null)" ]; }
-dialog_gone() { ! dialog_shown; }
 
 # pick_from_screen SCALE X Y COLOR: opens the dialog, starts picking, moves to device pixel X,Y
 # until the preview shows COLOR (as a hand keeps moving), clicks there and confirms.
@@ -34,7 +33,6 @@ pick_from_screen() {
 # The middle of the dialog's preview of the new color; the dialog opens at the top left.
 preview() { pixel "$(scaled 236 "$1")" "$(scaled 217 "$1")"; }
 preview_is() { [ "$(preview "$1")" = "$2" ]; }
-scaled() { python3 -c "print(round($1 * $2))"; }
 code_at_scale() {
     click "$(scaled 168 "$1")" "$(scaled 20 "$1")"
     copy_with ctrl+a ctrl+c
@@ -83,9 +81,7 @@ close_window "$WINDOW"
 wait_exit
 
 # A checkerboard of single pixels: at scale 1.5 each logical pixel covers parts of several.
-printf '#define checker_width 2\n#define checker_height 2\nstatic unsigned char checker_bits[] = {\n   0x01, 0x02};\n' \
-    >"$WORK/checker.xbm"
-xsetroot -bitmap "$WORK/checker.xbm" -fg '#112233' -bg '#445566'
+checkerboard_root '#112233' '#445566'
 start_program env QT_SCALE_FACTOR=1.5 "$app"
 for point in "801 600 445566" "800 600 112233" "803 601 112233" "802 601 445566"; do
     read -r x y expected <<<"$point"

@@ -6,6 +6,7 @@
 # Starting where no window can be shown fails in one line with status 1, never an abort; and
 # without a session bus the program starts no bus daemon and writes nothing.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
 # expect_one_line_failure WHAT PART COMMAND...: the command must end with status 1 and print

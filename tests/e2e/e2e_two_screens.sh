@@ -9,10 +9,9 @@
 # XI2 grab on screen 0 and the pointer is on screen 1: on screen 1 the test reads the loupe,
 # then goes back to screen 0; there a click takes the color.)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 
-dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null)" ]; }
-dialog_gone() { ! dialog_shown; }
 # on_screen N COMMAND...: runs an X client on screen N of the display.
 on_screen() { local n=$1; shift; DISPLAY="${DISPLAY%.*}.$n" "$@"; }
 pointer_on() { # SCREEN X Y

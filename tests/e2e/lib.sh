@@ -2,20 +2,24 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Shared helpers for the end-to-end tests: a private Xvfb display, the real program started on
-# it, and reading back what a user would read. Every wait is bounded polling.
-set -euo pipefail
+# Shared helpers for the end-to-end tests (also the Wayland and desktop ones): a private Xvfb
+# display, the real program started on it, and reading back what a user would read. Every wait
+# is bounded polling. Sourcing only defines functions; a test starts with e2e_begin.
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
-XVFB_PID=
-BUS_PID=
-APP_PID=
 WINDOW_TITLE='Tovrin Color Picker'
+
+# e2e_begin: strict mode, a work folder of the test's own, and the clean-up when it exits.
+e2e_begin() {
+    set -euo pipefail
+    WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
+    XVFB_PID= BUS_PID= APP_PID=
+    trap cleanup EXIT
+}
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -s "$WORK/app.err" ]; then
+    if [ -s "${WORK:-}/app.err" ]; then
         echo "--- the program's standard error:" >&2
         tail -40 "$WORK/app.err" >&2
     fi
@@ -33,7 +37,6 @@ cleanup() {
     done
     rm -rf "$WORK"
 }
-trap cleanup EXIT
 
 # wait_for SECONDS COMMAND...: polls every 50 ms until the command succeeds.
 wait_for() {
@@ -149,4 +152,22 @@ wait_exit() {
     EXIT_STATUS=0
     wait "$APP_PID" || EXIT_STATUS=$?
     APP_PID=
+}
+
+# The color dialog, whose title Qt may extend with the program's name.
+dialog_window() {
+    xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null | head -1
+}
+dialog_shown() { [ -n "$(dialog_window)" ]; }
+dialog_gone() { [ -z "$(dialog_window)" ]; }
+
+# scaled X SCALE: the device pixel that holds logical coordinate X at that scale.
+scaled() { python3 -c "import math; print(math.floor($1 * $2))"; }
+
+# checkerboard_root EVEN ODD: paints the root window in single device pixels, EVEN where x + y
+# is even, ODD where it is odd.
+checkerboard_root() {
+    printf '#define checker_width 2\n#define checker_height 2\nstatic unsigned char checker_bits[] = {\n   0x01, 0x02};\n' \
+        >"$WORK/checker.xbm"
+    xsetroot -bitmap "$WORK/checker.xbm" -fg "$1" -bg "$2"
 }

@@ -9,6 +9,7 @@
 # dialog, while the portal is still starting. Then as an X11 client of Xwayland, which must
 # pick through the portal too. sway refuses to run as root, so the session runs as nobody.
 #   e2e_wayland.sh PROGRAM VIRTUAL_POINTER_HELPER
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 if [ "${1:-}" != --inside ]; then
     run_in_session "$(realpath "${BASH_SOURCE[0]}")" "$(realpath "$1")" "$(realpath "$2")"

@@ -9,8 +9,9 @@
 # so the desktop runs as nobody. Usage, from a script that sources this file:
 #   [ "${1:-}" = --inside ] || run_in_session "$0" ARGS...   # runs the script again inside
 #   start_desktop WORK HELPER                               # first thing inside
-set -euo pipefail
+# Sourcing only defines functions; fail and wait_for come from the end-to-end helpers.
 WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$WAYLAND_LIB_DIR/../e2e/lib.sh"
 
 # run_in_session SCRIPT ARGS...: runs SCRIPT --inside WORK ARGS... in the session and ends
 # everything the session started.
@@ -43,28 +44,15 @@ run_in_session() {
     return "$status"
 }
 
-pids=()
 finish() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/app.err" ] && { echo "--- the program's standard error:" >&2; tail -20 "$work/app.err" >&2; }
-    exit 1
-}
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 
 # start_desktop WORK HELPER: the compositor, the portal's needs, the pointer and keyboard.
 start_desktop() {
-    work=$1
+    set -euo pipefail
+    work=$1 WORK=$1 pids=()
     local helper=$2
     cd "$work"
     trap finish EXIT
