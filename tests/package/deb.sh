@@ -6,6 +6,7 @@
 # Builds the Debian package from a copy of the source as a distribution would
 # (dpkg-buildpackage), checks it with lintian, then starts the unpacked program under Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+e2e_begin
 source_dir=$1
 
 mkdir -p "$WORK/src/tovrin-color-picker"
