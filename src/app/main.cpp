@@ -4,6 +4,8 @@
 
 #include "main_window/form1.h"
 #include "session/desktop_session.h"
+#include "session/display_probes.h"
+#include "session/session_bus.h"
 #include "support/translations.h"
 
 #include <QApplication>
@@ -12,16 +14,18 @@
 
 int main(int argc, char *argv[])
 {
-    // Qt aborts, five lines and a core dump, when it finds no display it can serve: check
-    // first and say it in one line.
-    const PlatformChoice choice = choosePlatform(readDisplayFacts(argc, argv));
+    // Qt aborts, five lines and a core dump, when it finds no display it can serve, and
+    // waits for ever on one that takes the connection and never answers: check first, within
+    // a deadline, and say it in one line.
+    SystemDisplayProbes probes;
+    const PlatformChoice choice = choosePlatform(readDisplayRequest(argc, argv), probes);
     if (!choice.problem.isEmpty()) {
         std::fprintf(stderr, "tovrin-color-picker: %s\n", qPrintable(choice.problem));
         return EXIT_FAILURE;
     }
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
-    avoidBusAutolaunch();
+    settleSessionBus();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovrin-color-picker"));

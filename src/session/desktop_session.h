@@ -6,13 +6,8 @@
 
 #include "session/platform_choice.h"
 
-// Reads the environment and the command line Qt will see, and tries the displays they name.
-DisplayFacts readDisplayFacts(int argc, char **argv);
-
-// Without a session bus, libdbus would launch a bus daemon of its own that outlives the
-// program and writes under ~/.dbus: make the lookup fail instead. A running user bus
-// ($XDG_RUNTIME_DIR/bus) is still found.
-void avoidBusAutolaunch();
+// Reads the environment and the command line that Qt will see.
+DisplayRequest readDisplayRequest(int argc, char **argv);
 
 // Whether the desktop is a Wayland session, also for a program running under Xwayland.
 bool isWaylandSession();

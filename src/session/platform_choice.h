@@ -5,16 +5,42 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// What the environment offers for a window, as read before Qt starts.
-struct DisplayFacts
+// How a display answered, asked before Qt starts.
+enum class Answer {
+    Answers,      // it completed the protocol's handshake
+    Refused,      // nothing listens, or it hung up or replied nonsense
+    Silent,       // it took the connection but did not answer in time
+    NoSuchScreen, // an X display without the screen that DISPLAY names
+};
+
+struct WaylandAnswer
 {
-    QString requestedPlatform; // QT_QPA_PLATFORM or -platform; empty for neither
-    QString x11Display;        // DISPLAY or -display
-    QString waylandDisplay;    // WAYLAND_DISPLAY
-    bool x11Reachable = false;
-    bool waylandReachable = false;
-    bool waylandPluginInstalled = false;
+    Answer answer = Answer::Refused;
+    // The compositor draws title bars for its clients (it offers xdg-decoration).
+    bool decoratesWindows = false;
+};
+
+// What the program can learn about the displays before Qt starts. The choice asks only what
+// it needs, so a program that runs natively on Wayland never talks to X.
+class DisplayProbes
+{
+public:
+    virtual ~DisplayProbes() = default;
+    virtual Answer x11(const QString &display) = 0;
+    virtual WaylandAnswer wayland(const QString &display) = 0;
+    virtual bool waylandPluginInstalled() = 0;
+    // The keys of Qt's platform plugins (xcb, wayland, offscreen ...).
+    virtual QStringList platformPlugins() = 0;
+};
+
+// What the environment and the command line ask for.
+struct DisplayRequest
+{
+    QString platform;       // QT_QPA_PLATFORM or -platform as given; empty for neither
+    QString x11Display;     // DISPLAY or -display
+    QString waylandDisplay; // WAYLAND_DISPLAY
 };
 
 // The Qt platform to start on, or one line saying why no window can be shown and what to do.
@@ -24,6 +50,8 @@ struct PlatformChoice
     QString problem;  // empty when the program can start
 };
 
-// Prefers a Wayland compositor, natively, and falls back to X11 (also Xwayland). A platform
-// the user asked for is taken as asked, once it can serve.
-PlatformChoice choosePlatform(const DisplayFacts &facts);
+// A platform the user names is taken as Qt takes it: case-insensitively, the first of a
+// ;-separated list that can serve. Otherwise a Wayland compositor serves natively where it
+// decorates windows; where it does not (GNOME's mutter) and an X display answers, X11 through
+// Xwayland does, so the compositor draws the title bar. X11 serves on its own.
+PlatformChoice choosePlatform(const DisplayRequest &request, DisplayProbes &probes);

@@ -13,9 +13,12 @@ WINDOW_TITLE='Tovrin Color Picker'
 e2e_begin() {
     set -euo pipefail
     WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
-    XVFB_PID= BUS_PID= APP_PID=
+    XVFB_PID= BUS_PID= APP_PID= OTHER_PIDS=()
     trap cleanup EXIT
 }
+
+# track_pid PID: a process the test started that the clean-up ends.
+track_pid() { OTHER_PIDS+=("$1"); }
 
 fail() {
     echo "FAIL: $*" >&2
@@ -29,6 +32,7 @@ fail() {
 cleanup() {
     local pid
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    for pid in "${OTHER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     # Ending the bus also ends what it started (the accessibility bus and its registry).
     [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <chrono>
+
+// Whether a D-Bus server at address (a ;-separated list, as in DBUS_SESSION_BUS_ADDRESS)
+// starts authenticating a client within the deadline. An address whose transport cannot be
+// asked this way (launchd, systemd ...) counts as answering.
+bool busAnswers(const QString &address, std::chrono::milliseconds deadline);
+
+// Settles the session bus before Qt connects to one. Qt's accessibility bridge connects from
+// the first widget, synchronously, with D-Bus's 25 s timeout per call: a bus that takes the
+// connection and never answers would hold the window back for a minute. Such a bus counts as
+// none, with a line in the tovrin.session category. With no bus, libdbus would launch a bus
+// daemon of its own that outlives the program and writes under ~/.dbus: the lookup is made to
+// fail instead. A running user bus ($XDG_RUNTIME_DIR/bus) is still used.
+void settleSessionBus();
