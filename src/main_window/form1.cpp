@@ -7,11 +7,14 @@
 #include "color/color_code.h"
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
+#include "main_window/window_icon.h"
 #include "swatch/swatch.h"
 
 #include <QAccessibleWidget>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,14 +30,16 @@ QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
     return nullptr;
 }
 
-QFont codeFont()
+// The classic 9.75-point dialog font, in the system's own sans family: asking for the classic
+// family by name made fontconfig search its fallbacks at every start, only to land on that
+// family anyway.
+QFont codeFont(QFont font)
 {
-    // The classic dialog font where it exists, else the closest sans serif.
-    QFont font;
-    font.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"DejaVu Sans"_s});
-    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
     font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
     return font;
 }
 
@@ -51,7 +56,11 @@ Form1::Form1(ColorChooser *chooser)
     setObjectName(u"Form1"_s);
     // The program's name, the same in every language.
     setWindowTitle(u"Tovrin Color Picker"_s);
-    setWindowIcon(QIcon(u":/icons/org.tovrin.ColorPicker.png"_s));
+    // From pixels compiled in: reading the PNG would first make Qt look through its image
+    // format plugins, a cost that every start paid before the window appeared.
+    setWindowIcon(QIcon(
+        QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(WindowIconPixels),
+                                  WindowIconWidth, WindowIconHeight, QImage::Format_ARGB32))));
     setFixedSize(ClientSize);
 
     m_swatch->setGeometry(8, 8, 81, 25);
@@ -60,7 +69,7 @@ Form1::Form1(ColorChooser *chooser)
 
     m_codeBox->setObjectName(u"Label1"_s);
     m_codeBox->setGeometry(120, 8, 97, 25);
-    m_codeBox->setFont(codeFont());
+    m_codeBox->setFont(codeFont(m_codeBox->font()));
     m_codeBox->setAccessibleName(tr("Color code"));
     m_codeBox->setAccessibleDescription(
         tr("Code of the chosen color as 0xRRGGBBFF, to select and copy"));

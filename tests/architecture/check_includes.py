@@ -9,7 +9,9 @@ that its room links, and no chain of includes comes back to where it started. A 
 its .cpp count as one component, so a .cpp that includes what includes its own header is a
 cycle. The link graph is the build's own, as src/CMakeLists.txt writes it to rooms.json.
 
-    check_includes.py SRC_DIR ROOMS_JSON"""
+    check_includes.py SRC_DIR ROOMS_JSON GENERATED_DIR
+
+GENERATED_DIR holds the headers that the build makes for the rooms, in the same layout."""
 import json
 import pathlib
 import re
@@ -17,6 +19,7 @@ import sys
 
 src = pathlib.Path(sys.argv[1])
 graph_links = json.loads(pathlib.Path(sys.argv[2]).read_text())
+generated = pathlib.Path(sys.argv[3])
 
 def passed_on(room, seen=None):
     """The rooms a room's users may include through it: those it links PUBLIC, and theirs."""
@@ -47,7 +50,7 @@ for path in files:
     graph.setdefault(component, [])
     for target in include.findall(path.read_text()):
         target_room = target.split("/")[0]
-        if not (src / target).exists():
+        if not (src / target).exists() and not (generated / target).exists():
             problems.append(f"{name}: includes {target}, which is not in src/")
             continue
         if target.rsplit(".", 1)[0] != component:

@@ -66,8 +66,13 @@ portal_pick() {
     wait_for 10 window_gone "$dialog_title" || fail "OK did not confirm the dialog"
 }
 
-# Natively: the window as the compositor sees it.
-start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
+# Natively, with DISPLAY set as a desktop session sets it: the window as the compositor sees
+# it, and not one connection to X (LeakSanitizer cannot run under strace).
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 DISPLAY="$X_DISPLAY" \
+    strace -f -qq -e trace=connect -o "$work/connect.trace"
+! grep -q 'X11-unix' "$work/connect.trace" ||
+    fail "natively on Wayland the program connected to X: $(grep X11-unix "$work/connect.trace")"
 [ "$(window "Tovrin Color Picker" app_id)" = org.tovrin.ColorPicker ] || fail "app id"
 [ "$(window "Tovrin Color Picker" shell)" = xdg_shell ] || fail "not a native Wayland window"
 [ "$(window "Tovrin Color Picker" size)" = 225x66 ] ||
