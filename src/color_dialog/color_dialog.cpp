@@ -411,6 +411,19 @@ void ColorDialog::endScreenPick(const QString &failure)
     m_screenStatus->setVisible(!failure.isEmpty());
 }
 
+void ColorDialog::keyPressEvent(QKeyEvent *event)
+{
+    // While the desktop picks (through its portal), Escape here ends that pick and goes back
+    // to the color from before, as it does while the dialog picks itself; the dialog stays.
+    if (event->key() == Qt::Key_Escape && m_screenPicker && m_screenPicker->isPicking()) {
+        m_screenPicker->abort();
+        present(m_colorBeforeScreenPick, Source::Other);
+        endScreenPick(QString());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ColorDialog::done(int result)
 {
     if (m_screenPicker && m_screenPicker->isPicking()) {

@@ -40,6 +40,9 @@ public:
     void accept() override;
     void done(int result) override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     enum class Source { Other, HueSatValue, HexField };
 

@@ -5,12 +5,12 @@
 #include "screen_picking/portal_color_picker.h"
 
 #include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QWidget>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -20,58 +20,110 @@ const QString PortalService = u"org.freedesktop.portal.Desktop"_s;
 const QString PortalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString ScreenshotInterface = u"org.freedesktop.portal.Screenshot"_s;
 const QString RequestInterface = u"org.freedesktop.portal.Request"_s;
+
+// The portal's name for the window a request belongs to, so that it can place its own above
+// it: "x11:" and the window's id in hexadecimal. Qt 6.4 offers no handle of a Wayland window
+// (xdg-foreign), and there none is given.
+QString parentWindow(QWidget *host)
+{
+    if (!host || QGuiApplication::platformName() != u"xcb"_s)
+        return {};
+    return u"x11:"_s + QString::number(host->window()->winId(), 16);
+}
 } // namespace
 
-void PortalColorPicker::start(QWidget *)
+PortalColorPicker::PortalColorPicker(QObject *parent)
+    : PortalColorPicker(QDBusConnection::sessionBus(), ReplyTimeout, ResponseTimeout, parent)
+{
+}
+
+PortalColorPicker::PortalColorPicker(const QDBusConnection &bus,
+                                     std::chrono::milliseconds replyTimeout,
+                                     std::chrono::milliseconds responseTimeout, QObject *parent)
+    : ScreenColorPicker(parent), m_bus(bus), m_replyTimeout(replyTimeout)
+{
+    m_responseTimer.setSingleShot(true);
+    m_responseTimer.setInterval(responseTimeout);
+    connect(&m_responseTimer, &QTimer::timeout, this, [this] {
+        fail(tr("Screen color picking is not available: the desktop portal did not answer."));
+    });
+}
+
+void PortalColorPicker::start(QWidget *host)
 {
     if (isPicking())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!m_bus.isConnected()) {
+        Q_EMIT failed(tr("Screen color picking is not available: there is no session bus."));
+        return;
+    }
+    m_picking = true;
+    m_responseTimer.start();
     const QString token = u"tovrin_color_%1"_s.arg(++m_requests);
     // Listen on the request's path before asking, so a quick answer is not missed.
-    QString sender = bus.baseService().mid(1);
+    QString sender = m_bus.baseService().mid(1);
     sender.replace(u'.', u'_');
     listenTo(u"/org/freedesktop/portal/desktop/request/%1/%2"_s.arg(sender, token));
 
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
                                                        ScreenshotInterface, u"PickColor"_s);
-    call << QString() << QVariantMap{{u"handle_token"_s, token}};
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusObjectPath> reply = *w;
-        if (reply.isError()) {
-            if (!isPicking())
-                return; // aborted meanwhile
-            listenTo(QString());
-            Q_EMIT failed(tr("Screen color picking is not available."));
-        } else if (isPicking() && reply.value().path() != m_requestPath) {
-            listenTo(reply.value().path()); // an older portal chose its own path
-        }
-    });
+    call << parentWindow(host) << QVariantMap{{u"handle_token"_s, token}};
+    auto *watcher =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(call, int(m_replyTimeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, token](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                // A pick aborted or answered meanwhile, or a later one, is none of this reply's.
+                if (!isPicking() || !m_requestPath.endsWith(u'/' + token))
+                    return;
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (reply.isError()) {
+                    const QDBusError error = reply.error();
+                    qWarning("PickColor: %s: %s", qPrintable(error.name()),
+                             qPrintable(error.message()));
+                    fail(error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout
+                             ? tr("Screen color picking is not available: the desktop portal "
+                                  "did not answer.")
+                             : tr("Screen color picking is not available."));
+                } else if (reply.value().path() != m_requestPath) {
+                    listenTo(reply.value().path()); // an older portal chose its own path
+                }
+            });
 }
 
 void PortalColorPicker::abort()
 {
     // The portal's own window stays the user's to close; its answer is no longer heard.
+    finish();
+}
+
+void PortalColorPicker::finish()
+{
+    m_picking = false;
+    m_responseTimer.stop();
     listenTo(QString());
+}
+
+void PortalColorPicker::fail(const QString &reason)
+{
+    finish();
+    Q_EMIT failed(reason);
 }
 
 void PortalColorPicker::listenTo(const QString &requestPath)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!m_requestPath.isEmpty())
-        bus.disconnect(PortalService, m_requestPath, RequestInterface, u"Response"_s, this,
-                       SLOT(handleResponse(uint, QVariantMap)));
+        m_bus.disconnect(PortalService, m_requestPath, RequestInterface, u"Response"_s, this,
+                         SLOT(handleResponse(uint, QVariantMap)));
     m_requestPath = requestPath;
     if (!requestPath.isEmpty())
-        bus.connect(PortalService, requestPath, RequestInterface, u"Response"_s, this,
-                    SLOT(handleResponse(uint, QVariantMap)));
+        m_bus.connect(PortalService, requestPath, RequestInterface, u"Response"_s, this,
+                      SLOT(handleResponse(uint, QVariantMap)));
 }
 
 void PortalColorPicker::handleResponse(uint response, const QVariantMap &results)
 {
-    listenTo(QString());
+    finish();
     if (response == 1) {
         Q_EMIT failed(tr("Screen color picking was cancelled."));
         return;

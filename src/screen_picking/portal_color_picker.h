@@ -6,20 +6,32 @@
 
 #include "screen_picking/screen_color_picker.h"
 
+#include <QDBusConnection>
+#include <QTimer>
 #include <QVariantMap>
+#include <chrono>
 
 // Asks the desktop portal to pick a color, where programs cannot read the screen (Wayland).
 // Nothing is asked before the user starts a pick, so opening the dialog never waits for
-// D-Bus; a portal that is missing, too old, or still starting answers the pick itself.
+// D-Bus; a portal that is missing, too old, or still starting answers the pick itself, and
+// one that does not answer in time ends the pick with a message.
 class PortalColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
 public:
-    using ScreenColorPicker::ScreenColorPicker;
+    // The portal starts on the first pick, which took over a second on a loaded machine.
+    static constexpr std::chrono::seconds ReplyTimeout{10};
+    // The user picks in the desktop's own overlay, and may take a while.
+    static constexpr std::chrono::seconds ResponseTimeout{60};
+
+    explicit PortalColorPicker(QObject *parent = nullptr);
+    // bus is where the portal is asked; the timeouts are shorter in tests.
+    PortalColorPicker(const QDBusConnection &bus, std::chrono::milliseconds replyTimeout,
+                      std::chrono::milliseconds responseTimeout, QObject *parent = nullptr);
 
     void start(QWidget *host) override;
     void abort() override;
-    bool isPicking() const override { return !m_requestPath.isEmpty(); }
+    bool isPicking() const override { return m_picking; }
 
 private Q_SLOTS:
     // Called by name: QtDBus connects bus signals to slots only that way.
@@ -27,7 +39,13 @@ private Q_SLOTS:
 
 private:
     void listenTo(const QString &requestPath);
+    void finish();
+    void fail(const QString &reason);
 
+    QDBusConnection m_bus;
+    std::chrono::milliseconds m_replyTimeout;
+    QTimer m_responseTimer;
+    bool m_picking = false;
     QString m_requestPath;
     int m_requests = 0;
 };
