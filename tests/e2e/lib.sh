@@ -73,6 +73,34 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus.address")
 }
 
+# bus_config_with FOLDER SERVICE...: writes FOLDER/bus.conf, a session bus that can start
+# only the D-Bus services named (as in /usr/share/dbus-1/services), so that whatever else the
+# machine has installed (another desktop's portal backends, say) is not started in passing.
+bus_config_with() {
+    local folder=$1 service
+    shift
+    mkdir -p "$folder/services"
+    for service in "$@"; do
+        ln -sf "/usr/share/dbus-1/services/$service.service" "$folder/services/"
+    done
+    cat >"$folder/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$folder/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+}
+
 # A clean environment for the program: its own home and runtime folders, C locale, no scaling.
 program_env() {
     mkdir -p "$WORK/home" "$WORK/config" "$WORK/cache" "$WORK/runtime"

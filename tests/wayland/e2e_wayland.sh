@@ -87,7 +87,8 @@ keys 0080ff
 keys -k Return
 wait_for 10 window_gone "$dialog_title" || fail "Enter did not confirm the typed code"
 code_is 0x0080FFFF || fail "after typing 0080ff the code is '$(wl-paste -n)'"
-kill "$APP"; wait "$APP" 2>/dev/null || true
+pkill -P "$APP" || true # the program, which strace started; strace ends with it
+wait "$APP" 2>/dev/null || true
 
 # As an X11 client of Xwayland, where X cannot read the screen: the portal picks.
 start QT_QPA_PLATFORM=xcb DISPLAY="$X_DISPLAY"

@@ -28,11 +28,17 @@ run_in_session() {
         chown -R nobody:nogroup "$work"
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     fi
+    # The portal with the backends for sway only: xdg-desktop-portal 1.16 starts every
+    # backend it can activate, and the GNOME and KDE ones slowed the first pick.
+    bus_config_with "$work/bus" org.freedesktop.portal.Desktop \
+        org.freedesktop.impl.portal.desktop.wlr org.freedesktop.impl.portal.desktop.gtk \
+        org.freedesktop.impl.portal.PermissionStore org.a11y.Bus ca.desrt.dconf
     # A session of its own, so that whatever the bus started can be ended with it.
     setsid "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
         XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
         LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        dbus-run-session -- bash "$script" --inside "$work" "$@" &
+        dbus-run-session --config-file="$work/bus/bus.conf" -- \
+        bash "$script" --inside "$work" "$@" &
     leader=$!
     wait "$leader" || status=$?
     pkill -KILL -s "$leader" 2>/dev/null || true
