@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QValidator>
 
@@ -28,6 +29,57 @@ std::pair<int, int> rangeIn(int start, int end, qsizetype length)
 {
     const int last = int(length);
     return std::minmax(std::clamp(start, 0, last), std::clamp(end, 0, last));
+}
+
+// A piece of the text, or none (-1, -1).
+struct Segment
+{
+    int start = -1;
+    int end = -1;
+};
+
+bool isWholeLine(QAccessible::TextBoundaryType boundary)
+{
+    return boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary &&
+           boundary != QAccessible::SentenceBoundary;
+}
+
+// The character, word (or the gap between words) or sentence that holds the offset; at the end
+// of the text no character, but the last word or sentence. Qt 6.4's own
+// QAccessibleTextInterface::textAtOffset never returns for a word or sentence at the end of the
+// text, nor for a word at 0 before a character that is not part of a word ("#FF0000").
+Segment segmentAt(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
+{
+    const int length = int(text.size());
+    if (offset < 0 || offset > length || length == 0)
+        return {};
+    if (isWholeLine(boundary))
+        return {0, length};
+    if (offset == length) {
+        if (boundary == QAccessible::CharBoundary)
+            return {};
+        --offset;
+    }
+    const QTextBoundaryFinder::BoundaryType type =
+        boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+        : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                : QTextBoundaryFinder::Sentence;
+    QTextBoundaryFinder finder(type, text);
+    // Between words, only where a word starts or ends, so that a gap is one piece.
+    const auto counts = [&finder, type] {
+        return type != QTextBoundaryFinder::Word ||
+               finder.boundaryReasons() &
+                   (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+    };
+    finder.setPosition(offset);
+    int start = offset;
+    while (start > 0 && !(finder.isAtBoundary() && counts()))
+        start = finder.toPreviousBoundary();
+    finder.setPosition(offset);
+    int end = finder.toNextBoundary();
+    while (end > 0 && end < length && !counts())
+        end = finder.toNextBoundary();
+    return {std::max(start, 0), end > 0 ? std::min(end, length) : length};
 }
 
 QAccessibleInterface *accessibleLineEdit(const QString &, QObject *object)
@@ -148,34 +200,44 @@ int LineEditAccessible::offsetIn(int offset, int length) const
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                              int *start, int *end) const
 {
-    const int length = characterCount();
-    offset = offsetIn(offset, length);
-    *start = *end = -1;
-    if (offset < 0 || offset > length)
-        return QString();
-    return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+    const QString all = readableText();
+    offset = offsetIn(offset, int(all.size()));
+    Segment segment;
+    if (offset >= 0 && offset <= all.size() && !isWholeLine(boundary)) {
+        const Segment at = segmentAt(all, boundary, offset);
+        const int before = at.start >= 0 ? at.start : int(all.size()); // a character at the end
+        if (before > 0)
+            segment = segmentAt(all, boundary, before - 1);
+    }
+    *start = segment.start;
+    *end = segment.end;
+    return all.mid(segment.start, segment.end - segment.start);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                             int *start, int *end) const
 {
-    const int length = characterCount();
-    offset = offsetIn(offset, length);
-    *start = *end = -1;
-    if (offset < 0 || offset > length)
-        return QString();
-    return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+    const QString all = readableText();
+    offset = offsetIn(offset, int(all.size()));
+    Segment segment;
+    if (offset >= 0 && offset <= all.size() && !isWholeLine(boundary)) {
+        const Segment at = segmentAt(all, boundary, offset);
+        if (at.end >= 0 && at.end < all.size())
+            segment = segmentAt(all, boundary, at.end);
+    }
+    *start = segment.start;
+    *end = segment.end;
+    return all.mid(segment.start, segment.end - segment.start);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int *start, int *end) const
 {
-    const int length = characterCount();
-    offset = offsetIn(offset, length);
-    *start = *end = -1;
-    if (offset < 0 || offset > length)
-        return QString();
-    return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    const QString all = readableText();
+    const Segment segment = segmentAt(all, boundary, offsetIn(offset, int(all.size())));
+    *start = segment.start;
+    *end = segment.end;
+    return all.mid(segment.start, segment.end - segment.start);
 }
 
 int LineEditAccessible::characterCount() const
