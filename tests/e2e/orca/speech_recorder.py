@@ -4,8 +4,10 @@
 
 """A speech server for Orca that speaks nothing and writes down every call instead, one line
 each, to the file named by TOVRIN_SPEECH_RECORD: "speak<TAB>text", "char<TAB>c",
-"key<TAB>name" (key echo) and "stop" (Orca cutting speech off)."""
+"key<TAB>name" (key echo) and "stop" (Orca cutting speech off). With TOVRIN_SPEECH_TIMES set,
+each line starts with the time of the call (CLOCK_MONOTONIC, seconds) and a tab."""
 import os
+import time
 
 from orca import speechserver
 
@@ -38,11 +40,14 @@ class SpeechServer(speechserver.SpeechServer):
         # Line-buffered: a test reads the record while Orca runs.
         self._record = open(os.environ["TOVRIN_SPEECH_RECORD"], "a", buffering=1,
                             encoding="utf-8")
+        self._timed = bool(os.environ.get("TOVRIN_SPEECH_TIMES"))
 
     def _write(self, kind, text=None):
         if self._record.closed:
             return
         line = kind if text is None else f"{kind}\t{text}"
+        if self._timed:
+            line = f"{time.monotonic():.6f}\t{line}"
         self._record.write(line.replace("\n", " ") + "\n")
 
     def getInfo(self):
