@@ -8,8 +8,8 @@
 # program and for a stock Qt dialog, on a private Xvfb display with openbox and Orca as in
 # tests/e2e/e2e_orca.sh. Prints the lines of bench/orca_probe.py.
 #   orca_probe.sh PROGRAM STOCK_DIALOG [PRESSES]
-set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/lib.sh"
+e2e_begin
 presses=${3:-7}
 WM_PID=
 ORCA_PID=

@@ -8,6 +8,7 @@
 # step, recorded by a speech server of the test's own. Orca runs with its own settings folder
 # and is ended by its process id (never `orca --replace`, which ends every orca of the user).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_begin
 app=$1
 WM_PID=
 ORCA_PID=
