@@ -308,6 +308,11 @@ void TestColorDialog::assistiveToolsActAsInput()
 
         // A code set as the field's text is taken as typed text is.
         auto *hex = QAccessible::queryAccessibleInterface(hexEdit(dialog));
+        // One attribute run over the whole code, so that a screen reader speaks it whole.
+        int runStart = -1;
+        int runEnd = -1;
+        hex->textInterface()->attributes(3, &runStart, &runEnd);
+        QCOMPARE(QPair(runStart, runEnd), QPair(0, 7));
         hex->editableTextInterface()->replaceText(0, int(hexEdit(dialog)->text().size()),
                                                   u"#0080FF"_s);
         QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));

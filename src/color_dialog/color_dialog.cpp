@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 
+#include "accessibility/line_edit_accessible.h"
 #include "color/color_code.h"
 #include "color_dialog/color_widgets.h"
 #include "screen_picking/screen_color_picker.h"
@@ -256,6 +257,7 @@ QWidget *ColorDialog::makeCustomSection()
 
     auto *hexLabel = new QLabel(tr("&Hex:"), section);
     m_hexEdit = new QLineEdit(section);
+    useLineEditAccessible(m_hexEdit);
     m_hexEdit->setObjectName(u"hexEdit"_s);
     m_hexEdit->setAccessibleName(tr("Hex"));
     m_hexEdit->setAccessibleDescription(tr("Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"));

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
+#include "accessibility/event_order.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+QAccessible::UpdateHandler earlierHandler = nullptr;
+QPointer<QObject> reportedFocus;
+// A widget whose selection change waits for the report of its focus.
+QPointer<QWidget> waitingForFocus;
+
+// Passes the event on to wherever it would have gone without us.
+void pass(QAccessibleEvent *event)
+{
+    if (earlierHandler) {
+        earlierHandler(event);
+        return;
+    }
+    // Qt has applied a model change to the accessible table before it called us, and the
+    // platform bridges ignore the event: sent again, the table would apply it twice.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    // Qt reaches its platform bridge only from updateAccessibility with no handler installed.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+void passSelectionOf(QWidget *widget)
+{
+    int start = -1;
+    int end = -1;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface *text = accessible ? accessible->textInterface() : nullptr;
+    if (text && text->selectionCount() > 0)
+        text->selection(0, &start, &end);
+    QAccessibleTextSelectionEvent event(widget, start, end);
+    if (text)
+        event.setCursorPosition(text->cursorPosition());
+    pass(&event);
+}
+
+void reorder(QAccessibleEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    if (event->type() == QAccessible::TextSelectionChanged && widget && widget != reportedFocus &&
+        widget->window()->focusWidget() == widget) {
+        if (waitingForFocus && waitingForFocus != widget)
+            passSelectionOf(waitingForFocus);
+        waitingForFocus = widget;
+        return;
+    }
+    if (event->type() == QAccessible::Focus) {
+        const QPointer<QWidget> waiting = std::exchange(waitingForFocus, nullptr);
+        reportedFocus = event->object();
+        if (waiting && waiting != widget)
+            passSelectionOf(waiting);
+        pass(event);
+        if (waiting && waiting == widget)
+            passSelectionOf(waiting);
+        return;
+    }
+    pass(event);
+}
+
+} // namespace
+
+void reportFocusBeforeSelection()
+{
+    static const bool installed =
+        (earlierHandler = QAccessible::installUpdateHandler(&reorder), true);
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
+#include "accessibility/line_edit_accessible.h"
+#include "main_window/code_box.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Code = u"0x0080FFFF"_s;
+
+} // namespace
+
+// The accessible text of the code box and of an editable box, as any AT-SPI client can drive it.
+class TestAccessibleText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void offsetPairs_data();
+    void offsetPairs();
+    void singleOffsets_data();
+    void singleOffsets();
+    void boundaries_data();
+    void boundaries();
+    void characterRectsFollowTheText();
+    void offsetsOutsideAreAnsweredAtOnce();
+    void readOnlyRefusesEdits();
+
+private:
+    QAccessibleTextInterface *codeText() const;
+    QAccessibleTextInterface *editText() const;
+    QAccessibleEditableTextInterface *editEditable() const;
+
+    QWidget *m_window = nullptr;
+    CodeBox *m_codeBox = nullptr;
+    QLineEdit *m_edit = nullptr;
+};
+
+void TestAccessibleText::init()
+{
+    m_window = new QWidget;
+    auto *layout = new QVBoxLayout(m_window);
+    m_codeBox = new CodeBox(m_window);
+    m_codeBox->showCode(Code);
+    m_edit = new QLineEdit(m_window);
+    useLineEditAccessible(m_edit);
+    m_edit->setText(Code);
+    layout->addWidget(m_codeBox);
+    layout->addWidget(m_edit);
+    m_window->resize(300, 100);
+}
+
+void TestAccessibleText::cleanup()
+{
+    delete m_window;
+}
+
+QAccessibleTextInterface *TestAccessibleText::codeText() const
+{
+    return QAccessible::queryAccessibleInterface(m_codeBox)->textInterface();
+}
+
+QAccessibleTextInterface *TestAccessibleText::editText() const
+{
+    return QAccessible::queryAccessibleInterface(m_edit)->textInterface();
+}
+
+QAccessibleEditableTextInterface *TestAccessibleText::editEditable() const
+{
+    return QAccessible::queryAccessibleInterface(m_edit)->editableTextInterface();
+}
+
+void TestAccessibleText::offsetPairs_data()
+{
+    // A pair names the characters between its offsets, in either order, clamped to the text.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("whole") << 0 << 10 << 0 << 10;
+    QTest::newRow("inner") << 2 << 8 << 2 << 8;
+    QTest::newRow("reversed") << 8 << 2 << 2 << 8;
+    QTest::newRow("empty") << 4 << 4 << 4 << 4;
+    QTest::newRow("negative start") << -5 << 3 << 0 << 3;
+    QTest::newRow("past the end") << 7 << 25 << 7 << 10;
+    QTest::newRow("both before") << -9 << -2 << 0 << 0;
+    QTest::newRow("both after") << 12 << 30 << 10 << 10;
+    QTest::newRow("INT_MIN to INT_MAX") << INT_MIN << INT_MAX << 0 << 10;
+    QTest::newRow("INT_MAX to INT_MIN") << INT_MAX << INT_MIN << 0 << 10;
+    QTest::newRow("INT_MIN twice") << INT_MIN << INT_MIN << 0 << 0;
+    QTest::newRow("INT_MAX twice") << INT_MAX << INT_MAX << 10 << 10;
+    QTest::newRow("INT_MIN to 1") << INT_MIN << 1 << 0 << 1;
+    QTest::newRow("9 to INT_MAX") << 9 << INT_MAX << 9 << 10;
+    QTest::newRow("-1 to INT_MIN") << -1 << INT_MIN << 0 << 0;
+}
+
+void TestAccessibleText::offsetPairs()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const QString between = Code.mid(from, to - from);
+
+    QCOMPARE(codeText()->text(start, end), between);
+    QCOMPARE(editText()->text(start, end), between);
+
+    codeText()->setSelection(0, start, end);
+    QCOMPARE(m_codeBox->selectedText(), between);
+    QCOMPARE(codeText()->selectionCount(), between.isEmpty() ? 0 : 1);
+    if (!between.isEmpty()) {
+        int selectionStart = 0;
+        int selectionEnd = 0;
+        codeText()->selection(0, &selectionStart, &selectionEnd);
+        QCOMPARE(selectionStart, from);
+        QCOMPARE(selectionEnd, to);
+        // The cursor ends where the pair ends, as after selecting with the keyboard.
+        QCOMPARE(m_codeBox->cursorPosition(), end < start ? from : to);
+    }
+    QCOMPARE(m_codeBox->text(), Code);
+
+    editEditable()->deleteText(start, end);
+    QCOMPARE(m_edit->text(), QString(Code).remove(from, to - from));
+    m_edit->setText(Code);
+    editEditable()->replaceText(start, end, u"#"_s);
+    QCOMPARE(m_edit->text(), QString(Code).replace(from, to - from, u"#"_s));
+}
+
+void TestAccessibleText::singleOffsets_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("onACharacter");
+    QTest::addColumn<bool>("inTheText"); // a character or the end; -1 is the end, -2 the cursor
+    QTest::addColumn<int>("clamped");
+    QTest::newRow("INT_MIN") << INT_MIN << false << false << 0;
+    QTest::newRow("-3") << -3 << false << false << 0;
+    QTest::newRow("cursor (-2)") << -2 << false << true << 0;
+    QTest::newRow("end (-1)") << -1 << false << true << 0;
+    QTest::newRow("first") << 0 << true << true << 0;
+    QTest::newRow("inner") << 5 << true << true << 5;
+    QTest::newRow("last") << 9 << true << true << 9;
+    QTest::newRow("end") << 10 << false << true << 10;
+    QTest::newRow("past the end") << 11 << false << false << 10;
+    QTest::newRow("INT_MAX") << INT_MAX << false << false << 10;
+}
+
+void TestAccessibleText::singleOffsets()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, onACharacter);
+    QFETCH(bool, inTheText);
+    QFETCH(int, clamped);
+    m_codeBox->setCursorPosition(4);
+
+    for (QAccessibleTextInterface *text : {codeText(), editText()}) {
+        QCOMPARE(text->characterRect(offset).isNull(), !onACharacter);
+
+        // One attribute run over the whole text, wherever a reader asks inside it.
+        int start = 0;
+        int end = 0;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, inTheText ? 0 : -1);
+        QCOMPARE(end, inTheText ? 10 : -1);
+
+        const QString character =
+            text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+        if (onACharacter) {
+            QCOMPARE(character, Code.mid(offset, 1));
+            QCOMPARE(start, offset);
+            QCOMPARE(end, offset + 1);
+        }
+        for (auto boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            const QString at = text->textAtOffset(offset, boundary, &start, &end);
+            const QString before = text->textBeforeOffset(offset, boundary, &start, &end);
+            const QString after = text->textAfterOffset(offset, boundary, &start, &end);
+            if (!inTheText) {
+                QVERIFY(at.isEmpty() && before.isEmpty() && after.isEmpty());
+                QCOMPARE(start, -1);
+                QCOMPARE(end, -1);
+            }
+        }
+        if (inTheText) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), Code);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 10);
+        }
+    }
+
+    codeText()->setCursorPosition(offset);
+    QCOMPARE(m_codeBox->cursorPosition(), clamped);
+    editEditable()->insertText(offset, u"#"_s);
+    QCOMPARE(m_edit->text(), QString(Code).insert(clamped, u'#'));
+}
+
+void TestAccessibleText::boundaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<QStringList>("beforeAtAfter");
+    const auto word = QAccessible::WordBoundary;
+    const auto character = QAccessible::CharBoundary;
+    // Qt 6.4's own text interface never returns from the first five.
+    QTest::newRow("word at 0 before #")
+        << u"#FF0000"_s << 0 << word << QStringList{{}, u"#"_s, u"FF0000"_s};
+    QTest::newRow("word at the end")
+        << u"#FF0000"_s << 7 << word << QStringList{u"#"_s, u"FF0000"_s, {}};
+    QTest::newRow("sentence at the end")
+        << Code << 10 << QAccessible::SentenceBoundary << QStringList{{}, Code, {}};
+    QTest::newRow("word at 0 before a space")
+        << u" ab"_s << 0 << word << QStringList{{}, u" "_s, u"ab"_s};
+    QTest::newRow("last of two words")
+        << u"ab cd"_s << 5 << word << QStringList{u" "_s, u"cd"_s, {}};
+    QTest::newRow("word inside") << u"ab cd"_s << 1 << word << QStringList{{}, u"ab"_s, u" "_s};
+    QTest::newRow("first character") << Code << 0 << character << QStringList{{}, u"0"_s, u"x"_s};
+    QTest::newRow("character at the end") << Code << 10 << character << QStringList{u"F"_s, {}, {}};
+    QTest::newRow("line") << Code << 4 << QAccessible::LineBoundary << QStringList{{}, Code, {}};
+    QTest::newRow("word of nothing") << QString() << 0 << word << QStringList{{}, {}, {}};
+}
+
+void TestAccessibleText::boundaries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(QStringList, beforeAtAfter);
+    m_edit->setText(text);
+    QAccessibleTextInterface *accessible = editText();
+    int start = 0;
+    int end = 0;
+    QCOMPARE(accessible->textBeforeOffset(offset, boundary, &start, &end), beforeAtAfter[0]);
+    QCOMPARE(text.mid(start, end - start), beforeAtAfter[0]);
+    QCOMPARE(accessible->textAtOffset(offset, boundary, &start, &end), beforeAtAfter[1]);
+    QCOMPARE(text.mid(start, end - start), beforeAtAfter[1]);
+    QCOMPARE(accessible->textAfterOffset(offset, boundary, &start, &end), beforeAtAfter[2]);
+    QCOMPARE(text.mid(start, end - start), beforeAtAfter[2]);
+}
+
+void TestAccessibleText::characterRectsFollowTheText()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (QLineEdit *box : {static_cast<QLineEdit *>(m_codeBox), m_edit}) {
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
+        QRect whole;
+        for (int offset = 0; offset < 10; ++offset) {
+            const QRect cell = text->characterRect(offset);
+            QVERIFY2(area.contains(cell), qPrintable(QString::number(offset)));
+            if (offset > 0)
+                QVERIFY(cell.left() >= whole.right());
+            QCOMPARE(text->offsetAtPoint(cell.center()), offset);
+            whole |= cell;
+        }
+        // The code box centres its text, the other starts at its left.
+        const int leftRoom = whole.left() - area.left();
+        const int rightRoom = area.right() - whole.right();
+        if (box == m_codeBox)
+            QVERIFY2(qAbs(leftRoom - rightRoom) <= 4,
+                     qPrintable(u"%1 %2"_s.arg(leftRoom).arg(rightRoom)));
+        else
+            QVERIFY2(leftRoom < rightRoom / 4, qPrintable(u"%1 %2"_s.arg(leftRoom).arg(rightRoom)));
+        QCOMPARE(text->offsetAtPoint(area.topLeft() - QPoint(5, 5)), -1);
+    }
+}
+
+void TestAccessibleText::offsetsOutsideAreAnsweredAtOnce()
+{
+    // Qt 6.4's bridge asks for every offset of GetRangeExtents(0, n) itself. Laying the text out
+    // for each offset took microseconds; a check of the offset takes nanoseconds.
+    QAccessibleTextInterface *text = codeText();
+    QElapsedTimer clock;
+    clock.start();
+    QRect all;
+    for (int offset = 10; offset < 1'000'010; ++offset)
+        all |= text->characterRect(offset);
+    QVERIFY(all.isNull());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestAccessibleText::readOnlyRefusesEdits()
+{
+    m_edit->setReadOnly(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_edit);
+    QVERIFY(!accessible->editableTextInterface());
+    QVERIFY(accessible->state().readOnly && !accessible->state().editable);
+    accessible->setText(QAccessible::Value, u"#000000"_s);
+    QCOMPARE(m_edit->text(), Code);
+
+    m_edit->setReadOnly(false);
+    QVERIFY(accessible->editableTextInterface());
+    QVERIFY(accessible->state().editable);
+    accessible->setText(QAccessible::Value, u"#000000"_s);
+    QCOMPARE(m_edit->text(), u"#000000"_s);
+}
+
+QTEST_MAIN(TestAccessibleText)
+#include "tst_accessible_text.moc"
