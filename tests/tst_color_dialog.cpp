@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 #include "color_dialog/color_dialog_chooser.h"
+#include "color_dialog/color_editor.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "pick/pick_error.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void cancelWays();
     void withoutFullOpenStartsCollapsed();
     void controlsFollowEachOther();
+    void editorTellsOfUserEditsOnly();
     void customColorsStayWithTheirChooser();
     void picksOnTheMainWindow();
     void assistiveToolsActAsInput();
@@ -217,6 +220,28 @@ void TestColorDialog::controlsFollowEachOther()
         dialog->accept();
     });
     QCOMPARE(m_chooser->Color(), qint64(0xFF0000));
+}
+
+void TestColorDialog::editorTellsOfUserEditsOnly()
+{
+    QWidget window;
+    auto *editor = new ColorEditor(&window);
+    QSignalSpy edits(editor, &ColorEditor::colorEdited);
+    editor->setColor(QColor(0x12, 0x34, 0x56));
+    QCOMPARE(edits.size(), 0); // a setter, not an edit: no echo back to the caller
+    QCOMPARE(hexEdit(editor)->text(), u"#123456"_s);
+
+    hexEdit(editor)->setText(u"0080ff"_s); // as typed or pasted
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.last().first().value<QColor>(), QColor(0, 128, 255));
+    // The field keeps what was typed; the others follow it.
+    QCOMPARE(hexEdit(editor)->text(), u"0080ff"_s);
+    QCOMPARE(child<QSpinBox>(editor, u"greenSpin"_s)->value(), 128);
+
+    child<QSpinBox>(editor, u"redSpin"_s)->setValue(255);
+    QCOMPARE(edits.size(), 2);
+    QCOMPARE(editor->color(), QColor(255, 128, 255));
+    QCOMPARE(hexEdit(editor)->text(), u"#FF80FF"_s);
 }
 
 void TestColorDialog::customColorsStayWithTheirChooser()

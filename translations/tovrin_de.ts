@@ -29,10 +29,20 @@
         <translation>Eigene Farben &amp;definieren &gt;&gt;</translation>
     </message>
     <message>
-        <source>Value slider</source>
-        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
-        <translation>Hellwert-Regler</translation>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Zu eigenen F&amp;arben hinzufügen</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Farbe vom Bildschirm</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Übernimmt die Farbe eines Punktes auf dem Bildschirm: Zeiger dorthin bewegen und klicken; Escape kehrt zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
     <message>
         <source>Hue</source>
         <translation>Farbton</translation>
@@ -56,6 +66,11 @@
     <message>
         <source>Blue</source>
         <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Hellwert-Regler</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
@@ -92,18 +107,6 @@
     <message>
         <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
         <translation>Farbcode als #RRGGBB, RRGGBB oder 0xRRGGBBFF</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>Zu eigenen F&amp;arben hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Farbe vom Bildschirm</translation>
-    </message>
-    <message>
-        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
-        <translation>Übernimmt die Farbe eines Punktes auf dem Bildschirm: Zeiger dorthin bewegen und klicken; Escape kehrt zurück</translation>
     </message>
 </context>
 <context>
@@ -168,6 +171,14 @@
     <message>
         <source>Screen color picking failed.</source>
         <translation>Das Aufnehmen einer Bildschirmfarbe ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: the desktop portal did not answer.</source>
+        <translation>Farben vom Bildschirm aufnehmen ist nicht möglich: Das Desktop-Portal hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: there is no session bus.</source>
+        <translation>Farben vom Bildschirm aufnehmen ist nicht möglich: Es gibt keinen Sitzungsbus.</translation>
     </message>
 </context>
 <context>

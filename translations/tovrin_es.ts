@@ -29,10 +29,20 @@
         <translation>&amp;Definir colores personalizados &gt;&gt;</translation>
     </message>
     <message>
-        <source>Value slider</source>
-        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
-        <translation>Control deslizante de valor</translation>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Agregar a colores personalizados</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Tomar color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Toma el color de un punto de la pantalla: mueva el puntero allí y haga clic; Escape vuelve atrás</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
     <message>
         <source>Hue</source>
         <translation>Matiz</translation>
@@ -56,6 +66,11 @@
     <message>
         <source>Blue</source>
         <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Control deslizante de valor</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
@@ -92,18 +107,6 @@
     <message>
         <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
         <translation>Código de color como #RRGGBB, RRGGBB o 0xRRGGBBFF</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Agregar a colores personalizados</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Tomar color de la pantalla</translation>
-    </message>
-    <message>
-        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
-        <translation>Toma el color de un punto de la pantalla: mueva el puntero allí y haga clic; Escape vuelve atrás</translation>
     </message>
 </context>
 <context>
@@ -168,6 +171,14 @@
     <message>
         <source>Screen color picking failed.</source>
         <translation>Falló la toma de color de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: the desktop portal did not answer.</source>
+        <translation>No se puede tomar un color de la pantalla: el portal del escritorio no respondió.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: there is no session bus.</source>
+        <translation>No se puede tomar un color de la pantalla: no hay bus de sesión.</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,20 @@
         <translation>&amp;Définir des couleurs personnalisées &gt;&gt;</translation>
     </message>
     <message>
-        <source>Value slider</source>
-        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
-        <translation>Curseur de valeur</translation>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Prendre une couleur à l&apos;é&amp;cran</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Prend la couleur d&apos;un point de l&apos;écran&#xa0;: placez-y le pointeur et cliquez&#xa0;; Échap revient en arrière</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
     <message>
         <source>Hue</source>
         <translation>Teinte</translation>
@@ -56,6 +66,11 @@
     <message>
         <source>Blue</source>
         <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Curseur de valeur</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
@@ -92,18 +107,6 @@
     <message>
         <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
         <translation>Code couleur sous la forme #RRGGBB, RRGGBB ou 0xRRGGBBFF</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>Prendre une couleur à l&apos;é&amp;cran</translation>
-    </message>
-    <message>
-        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
-        <translation>Prend la couleur d&apos;un point de l&apos;écran&#xa0;: placez-y le pointeur et cliquez&#xa0;; Échap revient en arrière</translation>
     </message>
 </context>
 <context>
@@ -168,6 +171,14 @@
     <message>
         <source>Screen color picking failed.</source>
         <translation>La prise de couleur à l&apos;écran a échoué.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: the desktop portal did not answer.</source>
+        <translation>Prendre une couleur à l&apos;écran n&apos;est pas possible&#xa0;: le portail du bureau n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: there is no session bus.</source>
+        <translation>Prendre une couleur à l&apos;écran n&apos;est pas possible&#xa0;: il n&apos;y a pas de bus de session.</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,20 @@
         <translation>&amp;Definir cores personalizadas &gt;&gt;</translation>
     </message>
     <message>
-        <source>Value slider</source>
-        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
-        <translation>Controle deslizante de valor</translation>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Adicionar às cores personalizadas</translation>
     </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Capturar cor da tela</translation>
+    </message>
+    <message>
+        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
+        <translation>Captura a cor de um ponto da tela: mova o ponteiro até lá e clique; Esc volta atrás</translation>
+    </message>
+</context>
+<context>
+    <name>ColorEditor</name>
     <message>
         <source>Hue</source>
         <translation>Matiz</translation>
@@ -56,6 +66,11 @@
     <message>
         <source>Blue</source>
         <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Value slider</source>
+        <extracomment>Accessible name of the slider that sets the color&apos;s value (brightness)</extracomment>
+        <translation>Controle deslizante de valor</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
@@ -92,18 +107,6 @@
     <message>
         <source>Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF</source>
         <translation>Código de cor como #RRGGBB, RRGGBB ou 0xRRGGBBFF</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Adicionar às cores personalizadas</translation>
-    </message>
-    <message>
-        <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Capturar cor da tela</translation>
-    </message>
-    <message>
-        <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
-        <translation>Captura a cor de um ponto da tela: mova o ponteiro até lá e clique; Esc volta atrás</translation>
     </message>
 </context>
 <context>
@@ -168,6 +171,14 @@
     <message>
         <source>Screen color picking failed.</source>
         <translation>A captura de cor da tela falhou.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: the desktop portal did not answer.</source>
+        <translation>Não é possível capturar cores da tela: o portal da área de trabalho não respondeu.</translation>
+    </message>
+    <message>
+        <source>Screen color picking is not available: there is no session bus.</source>
+        <translation>Não é possível capturar cores da tela: não há barramento de sessão.</translation>
     </message>
 </context>
 <context>

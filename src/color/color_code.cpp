@@ -16,6 +16,11 @@ QString colorCode(const QString &hexRed, const QString &hexGreen, const QString 
     return u"0x"_s + twoDigits(hexRed) + twoDigits(hexGreen) + twoDigits(hexBlue) + u"FF"_s;
 }
 
+QString colorName(const QColor &color)
+{
+    return color.name(QColor::HexRgb).toUpper();
+}
+
 static int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();

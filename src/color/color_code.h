@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QRgb>
 #include <QString>
 #include <QStringView>
@@ -12,6 +13,9 @@
 // "0x" + red + green + blue + "FF" from the components' hexadecimal texts. Only a one-digit
 // text is widened; anything longer is used whole.
 QString colorCode(const QString &hexRed, const QString &hexGreen, const QString &hexBlue);
+
+// A color as the dialog and assistive tools name it: #RRGGBB, letters in upper case.
+QString colorName(const QColor &color);
 
 // Reads a typed or pasted color: #RRGGBB, RRGGBB or this program's own 0xRRGGBBFF, letters in
 // either case, with blanks and tabs around it. Anything else is no color.

@@ -4,33 +4,26 @@
 
 #include "color_dialog/color_dialog.h"
 
-#include "accessibility/line_edit_accessible.h"
-#include "color/color_code.h"
+#include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
 #include "screen_picking/screen_color_picker.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCursor>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int BasicColumns = 8;
+constexpr int WellColumns = 8;
 
 // Qt does not tell assistive tools that a window-modal dialog is modal.
 class ColorDialogAccessible : public QAccessibleWidget
@@ -58,30 +51,21 @@ QAccessibleInterface *accessibleColorDialog(const QString &, QObject *object)
 // blue are among them.
 QList<QColor> basicColors()
 {
-    const int hues[BasicColumns] = {0, 30, 60, 120, 180, 240, 270, 300};
+    const int hues[WellColumns] = {0, 30, 60, 120, 180, 240, 270, 300};
     const int shades[][2] = {{80, 255}, {160, 255}, {255, 255}, {255, 192}, {255, 128}};
     QList<QColor> colors;
     for (const auto &[saturation, value] : shades)
         for (int hue : hues)
             colors.append(QColor::fromHsv(hue, saturation, value).toRgb());
-    for (int step = 0; step < BasicColumns; ++step)
-        colors.append(
-            QColor::fromRgb(QColor::fromHsv(0, 0, step * 255 / (BasicColumns - 1)).rgb()));
+    for (int step = 0; step < WellColumns; ++step)
+        colors.append(QColor::fromRgb(QColor::fromHsv(0, 0, step * 255 / (WellColumns - 1)).rgb()));
     return colors;
-}
-
-QSpinBox *makeSpin(int maximum, const QString &accessibleName, QWidget *parent)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setRange(0, maximum);
-    spin->setAccessibleName(accessibleName);
-    return spin;
 }
 
 } // namespace
 
 ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
-    : QDialog(parent), m_screenPicker(screenPicker)
+    : QDialog(parent), m_wells(new QButtonGroup(this)), m_screenPicker(screenPicker)
 {
     static const bool factoryInstalled =
         (QAccessible::installFactory(&accessibleColorDialog), true);
@@ -93,26 +77,33 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
-    m_wells = new QButtonGroup(this);
     columns->addWidget(makeBasicSection(), 0, Qt::AlignTop);
     m_customSection = makeCustomSection();
     columns->addWidget(m_customSection, 0, Qt::AlignTop);
     setTabOrderByRows();
 
+    // A click, or the toggle action of an assistive tool, picks the well's color.
+    connect(m_wells, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *well) {
+        selectColor(static_cast<ColorWell *>(well)->color());
+    });
+    connect(m_wells, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *well, bool on) {
+        if (on)
+            selectColor(static_cast<ColorWell *>(well)->color());
+    });
+
     if (m_screenPicker) {
         m_screenPicker->setParent(this);
-        connect(m_screenPicker, &ScreenColorPicker::previewed, this,
-                [this](const QColor &color) { present(color, Source::Other); });
+        connect(m_screenPicker, &ScreenColorPicker::previewed, this, &ColorDialog::selectColor);
         connect(m_screenPicker, &ScreenColorPicker::picked, this, [this](const QColor &color) {
-            present(color, Source::Other);
+            selectColor(color);
             endScreenPick(QString());
         });
         connect(m_screenPicker, &ScreenColorPicker::cancelled, this, [this] {
-            present(m_colorBeforeScreenPick, Source::Other);
+            selectColor(m_colorBeforeScreenPick);
             endScreenPick(QString());
         });
         connect(m_screenPicker, &ScreenColorPicker::failed, this, [this](const QString &reason) {
-            present(m_colorBeforeScreenPick, Source::Other);
+            selectColor(m_colorBeforeScreenPick);
             endScreenPick(reason);
         });
     }
@@ -131,11 +122,31 @@ void ColorDialog::prepare(const QColor &initial, bool customSectionExpanded)
         well->setChecked(false);
     m_wells->setExclusive(true);
 
-    present(initial, Source::Other);
+    selectColor(initial);
     m_customSection->setVisible(customSectionExpanded);
     setDefineButtonEnabled(!customSectionExpanded);
     if (customSectionExpanded)
         expandCustomSection();
+}
+
+QColor ColorDialog::currentColor() const
+{
+    return m_editor->color();
+}
+
+QList<ColorWell *> ColorDialog::addWells(QGridLayout *grid, const QList<QColor> &colors,
+                                         const QString &objectNamePrefix, const QString &label)
+{
+    grid->setSpacing(2);
+    QList<ColorWell *> wells;
+    for (int i = 0; i < colors.size(); ++i) {
+        auto *well = new ColorWell(colors[i], label.arg(i + 1), this);
+        well->setObjectName(objectNamePrefix + QString::number(i));
+        m_wells->addButton(well);
+        grid->addWidget(well, i / WellColumns, i % WellColumns);
+        wells.append(well);
+    }
+    return wells;
 }
 
 QWidget *ColorDialog::makeBasicSection()
@@ -147,34 +158,16 @@ QWidget *ColorDialog::makeBasicSection()
     auto *basicLabel = new QLabel(tr("&Basic colors:"), section);
     layout->addWidget(basicLabel);
     auto *basicGrid = new QGridLayout;
-    basicGrid->setSpacing(2);
-    const QList<QColor> basics = basicColors();
-    for (int i = 0; i < basics.size(); ++i) {
-        auto *well = new ColorWell(basics[i], tr("Basic color %1").arg(i + 1), section);
-        m_basicWells.append(well);
-        well->setObjectName(u"basicColor%1"_s.arg(i));
-        m_wells->addButton(well);
-        basicGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
-        connectWell(well);
-        if (i == 0)
-            basicLabel->setBuddy(well);
-    }
+    m_basicWells = addWells(basicGrid, basicColors(), u"basicColor"_s, tr("Basic color %1"));
+    basicLabel->setBuddy(m_basicWells.first());
     layout->addLayout(basicGrid);
 
     auto *customLabel = new QLabel(tr("&Custom colors:"), section);
     layout->addWidget(customLabel);
     auto *customGrid = new QGridLayout;
-    customGrid->setSpacing(2);
-    for (int i = 0; i < CustomColorCount; ++i) {
-        auto *well = new ColorWell(Qt::white, tr("Custom color %1").arg(i + 1), section);
-        well->setObjectName(u"customColor%1"_s.arg(i));
-        m_wells->addButton(well);
-        customGrid->addWidget(well, i / BasicColumns, i % BasicColumns);
-        connectWell(well);
-        m_customWells.append(well);
-        if (i == 0)
-            customLabel->setBuddy(well);
-    }
+    m_customWells = addWells(customGrid, QList<QColor>(CustomColorCount, Qt::white),
+                             u"customColor"_s, tr("Custom color %1"));
+    customLabel->setBuddy(m_customWells.first());
     layout->addLayout(customGrid);
 
     m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), section);
@@ -200,76 +193,8 @@ QWidget *ColorDialog::makeCustomSection()
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *pickers = new QHBoxLayout;
-    m_hueSatField = new HueSaturationField(section);
-    m_hueSatField->setObjectName(u"hueSaturationField"_s);
-    connect(m_hueSatField, &HueSaturationField::hueSaturationChosen, this,
-            [this](int hue, int saturation) { setFromHueSatValue(hue, saturation, m_value); });
-    pickers->addWidget(m_hueSatField);
-    m_valueSlider = new QSlider(Qt::Vertical, section);
-    m_valueSlider->setObjectName(u"valueSlider"_s);
-    m_valueSlider->setRange(0, 255);
-    //: Accessible name of the slider that sets the color's value (brightness)
-    m_valueSlider->setAccessibleName(tr("Value slider"));
-    connect(m_valueSlider, &QSlider::valueChanged, this,
-            [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
-    pickers->addWidget(m_valueSlider);
-    layout->addLayout(pickers);
-
-    auto *numbers = new QGridLayout;
-    m_preview = new ColorPreview(section);
-    m_preview->setObjectName(u"preview"_s);
-    numbers->addWidget(m_preview, 0, 0, 3, 1);
-
-    m_hueSpin = makeSpin(359, tr("Hue"), section);
-    m_satSpin = makeSpin(255, tr("Saturation"), section);
-    m_valSpin = makeSpin(255, tr("Value"), section);
-    m_redSpin = makeSpin(255, tr("Red"), section);
-    m_greenSpin = makeSpin(255, tr("Green"), section);
-    m_blueSpin = makeSpin(255, tr("Blue"), section);
-    const struct
-    {
-        QSpinBox *spin;
-        QString label;
-        const char *name;
-    } spins[] = {{m_hueSpin, tr("Hu&e:"), "hue"},        {m_redSpin, tr("&Red:"), "red"},
-                 {m_satSpin, tr("&Sat:"), "saturation"}, {m_greenSpin, tr("&Green:"), "green"},
-                 {m_valSpin, tr("&Val:"), "value"},      {m_blueSpin, tr("Bl&ue:"), "blue"}};
-    for (int i = 0; i < 6; ++i) {
-        auto *label = new QLabel(spins[i].label, section);
-        label->setBuddy(spins[i].spin);
-        spins[i].spin->setObjectName(QLatin1StringView(spins[i].name) + u"Spin"_s);
-        numbers->addWidget(label, i / 2, 1 + (i % 2) * 2, Qt::AlignRight);
-        numbers->addWidget(spins[i].spin, i / 2, 2 + (i % 2) * 2);
-    }
-    connect(m_hueSpin, &QSpinBox::valueChanged, this,
-            [this](int hue) { setFromHueSatValue(hue, m_saturation, m_value); });
-    connect(m_satSpin, &QSpinBox::valueChanged, this,
-            [this](int saturation) { setFromHueSatValue(m_hue, saturation, m_value); });
-    connect(m_valSpin, &QSpinBox::valueChanged, this,
-            [this](int value) { setFromHueSatValue(m_hue, m_saturation, value); });
-    for (QSpinBox *spin : {m_redSpin, m_greenSpin, m_blueSpin}) {
-        connect(spin, &QSpinBox::valueChanged, this, [this] {
-            present(QColor(m_redSpin->value(), m_greenSpin->value(), m_blueSpin->value()),
-                    Source::Other);
-        });
-    }
-
-    auto *hexLabel = new QLabel(tr("&Hex:"), section);
-    m_hexEdit = new QLineEdit(section);
-    useLineEditAccessible(m_hexEdit);
-    m_hexEdit->setObjectName(u"hexEdit"_s);
-    m_hexEdit->setAccessibleName(tr("Hex"));
-    m_hexEdit->setAccessibleDescription(tr("Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"));
-    hexLabel->setBuddy(m_hexEdit);
-    // Any change but the dialog's own: typing, pasting, or an assistive tool setting the text.
-    connect(m_hexEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (const auto typed = parseColorCode(text))
-            present(QColor::fromRgb(*typed), Source::HexField);
-    });
-    numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
-    numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
-    layout->addLayout(numbers);
+    m_editor = new ColorEditor(section);
+    layout->addWidget(m_editor);
 
     m_addButton = new QPushButton(tr("&Add to Custom Colors"), section);
     m_addButton->setObjectName(u"addToCustomColors"_s);
@@ -298,25 +223,13 @@ void ColorDialog::setTabOrderByRows()
 {
     // As the dialog reads: the wells row by row, then the section on the right, its number
     // boxes row by row, and the dialog's own buttons last.
-    QList<QWidget *> order = m_basicWells;
-    for (ColorWell *well : m_customWells)
+    QList<QWidget *> order;
+    for (ColorWell *well : m_basicWells + m_customWells)
         order << well;
-    order << m_defineButton << m_hueSatField << m_valueSlider << m_hueSpin << m_redSpin << m_satSpin
-          << m_greenSpin << m_valSpin << m_blueSpin << m_hexEdit << m_addButton
+    order << m_defineButton << m_editor->controlsInReadingOrder() << m_addButton
           << m_pickScreenButton << m_okButton << m_cancelButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void ColorDialog::connectWell(ColorWell *well)
-{
-    // A click, or the toggle action of an assistive tool, picks the well's color.
-    connect(well, &ColorWell::clicked, this,
-            [this, well] { present(well->color(), Source::Other); });
-    connect(well, &ColorWell::toggled, this, [this, well](bool checked) {
-        if (checked)
-            present(well->color(), Source::Other);
-    });
 }
 
 void ColorDialog::setDefineButtonEnabled(bool enabled)
@@ -330,63 +243,28 @@ void ColorDialog::expandCustomSection()
 {
     m_customSection->show();
     setDefineButtonEnabled(false);
-    m_hexEdit->setFocus();
-    m_hexEdit->selectAll();
+    m_editor->focusHexField();
 }
 
 void ColorDialog::accept()
 {
     // Enter after a mistyped code must not confirm some other color.
-    if (!m_customSection->isHidden() && !parseColorCode(m_hexEdit->text())) {
+    if (!m_customSection->isHidden() && !m_editor->hexFieldHoldsColor()) {
         QApplication::beep();
-        m_hexEdit->setFocus();
-        m_hexEdit->selectAll();
+        m_editor->focusHexField();
         return;
     }
     QDialog::accept();
 }
 
-void ColorDialog::setFromHueSatValue(int hue, int saturation, int value)
+void ColorDialog::selectColor(const QColor &color)
 {
-    m_hue = hue;
-    m_saturation = saturation;
-    m_value = value;
-    present(QColor::fromHsv(hue, saturation, value), Source::HueSatValue);
-}
-
-void ColorDialog::present(const QColor &color, Source source)
-{
-    m_current = QColor::fromRgb(color.rgb());
-    if (source != Source::HueSatValue) {
-        // A grey has no hue of its own: keep the one the user had.
-        if (m_current.hsvHue() >= 0)
-            m_hue = m_current.hsvHue();
-        m_saturation = m_current.hsvSaturation();
-        m_value = m_current.value();
-    }
-
-    const QSignalBlocker blockField(m_hueSatField), blockSlider(m_valueSlider), blockHue(m_hueSpin),
-        blockSat(m_satSpin), blockVal(m_valSpin), blockRed(m_redSpin), blockGreen(m_greenSpin),
-        blockBlue(m_blueSpin);
-    m_hueSatField->setHueSaturation(m_hue, m_saturation);
-    m_valueSlider->setValue(m_value);
-    m_hueSpin->setValue(m_hue);
-    m_satSpin->setValue(m_saturation);
-    m_valSpin->setValue(m_value);
-    m_redSpin->setValue(m_current.red());
-    m_greenSpin->setValue(m_current.green());
-    m_blueSpin->setValue(m_current.blue());
-
-    if (source != Source::HexField) {
-        const QSignalBlocker blockHex(m_hexEdit);
-        m_hexEdit->setText(m_current.name().toUpper());
-    }
-    m_preview->setColor(m_current);
+    m_editor->setColor(color);
 }
 
 void ColorDialog::addToCustomColors()
 {
-    m_customWells[m_nextCustomSlot]->setColor(m_current);
+    m_customWells[m_nextCustomSlot]->setColor(m_editor->color());
     m_nextCustomSlot = (m_nextCustomSlot + 1) % CustomColorCount;
 }
 
@@ -396,7 +274,7 @@ void ColorDialog::pickScreenColor()
     if (m_screenPicker->isPicking())
         return;
     m_screenStatus->hide();
-    m_colorBeforeScreenPick = m_current;
+    m_colorBeforeScreenPick = m_editor->color();
     m_pickScreenButton->setEnabled(false);
     m_screenPicker->start(this);
     // While the pick runs here, one line says how to go on.
@@ -419,7 +297,7 @@ void ColorDialog::keyPressEvent(QKeyEvent *event)
     // to the color from before, as it does while the dialog picks itself; the dialog stays.
     if (event->key() == Qt::Key_Escape && m_screenPicker && m_screenPicker->isPicking()) {
         m_screenPicker->abort();
-        present(m_colorBeforeScreenPick, Source::Other);
+        selectColor(m_colorBeforeScreenPick);
         endScreenPick(QString());
         return;
     }

@@ -4,7 +4,9 @@
 
 #include "color_dialog/color_widgets.h"
 
-#include <QAccessibleWidget>
+#include "accessibility/roles.h"
+#include "color/color_code.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,27 +14,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Pictures to assistive tools: the field is a second way to set what the Hue and
-// Saturation boxes set, and the preview only shows a color.
-QAccessibleInterface *accessibleColorWidget(const QString &, QObject *object)
-{
-    if (auto *field = qobject_cast<HueSaturationField *>(object))
-        return new QAccessibleWidget(field, QAccessible::Graphic);
-    if (auto *preview = qobject_cast<ColorPreview *>(object))
-        return new QAccessibleWidget(preview, QAccessible::Graphic);
-    return nullptr;
-}
-
-void installAccessibleColorWidgets()
-{
-    static const bool installed = (QAccessible::installFactory(&accessibleColorWidget), true);
-    Q_UNUSED(installed);
-}
-
-} // namespace
 
 ColorWell::ColorWell(const QColor &color, const QString &accessibleLabel, QWidget *parent)
     : QAbstractButton(parent), m_label(accessibleLabel)
@@ -46,7 +27,7 @@ ColorWell::ColorWell(const QColor &color, const QString &accessibleLabel, QWidge
 void ColorWell::setColor(const QColor &color)
 {
     m_color = color;
-    setAccessibleName(m_label + u": "_s + color.name().toUpper());
+    setAccessibleName(m_label + u": "_s + colorName(color));
     update();
 }
 
@@ -72,7 +53,8 @@ void ColorWell::paintEvent(QPaintEvent *)
 
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleColorWidgets();
+    // A picture to assistive tools: a second way to set what the Hue and Saturation boxes set.
+    presentWidgetsAs(staticMetaObject, QAccessible::Graphic);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Hue and saturation"));
     describe();
@@ -199,7 +181,8 @@ void HueSaturationField::choose(int hue, int saturation)
 
 ColorPreview::ColorPreview(QWidget *parent) : QFrame(parent)
 {
-    installAccessibleColorWidgets();
+    // It only shows a color: a picture to assistive tools.
+    presentWidgetsAs(staticMetaObject, QAccessible::Graphic);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumSize(60, 60);
     setAutoFillBackground(true);
@@ -212,5 +195,5 @@ void ColorPreview::setColor(const QColor &color)
     QPalette colored = palette();
     colored.setColor(QPalette::Window, color);
     setPalette(colored);
-    setAccessibleDescription(color.name().toUpper());
+    setAccessibleDescription(colorName(color));
 }

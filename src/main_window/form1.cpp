@@ -4,13 +4,13 @@
 
 #include "main_window/form1.h"
 
+#include "accessibility/roles.h"
 #include "color/color_code.h"
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
 #include "main_window/window_icon.h"
 #include "swatch/swatch.h"
 
-#include <QAccessibleWidget>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -21,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A top-level window to assistive tools, not a bare widget.
-QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
-{
-    if (auto *window = qobject_cast<Form1 *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    return nullptr;
-}
 
 // The classic 9.75-point dialog font, in the system's own sans family: asking for the classic
 // family by name made fontconfig search its fallbacks at every start, only to land on that
@@ -51,8 +43,8 @@ Form1::Form1(ColorChooser *chooser)
       m_swatch(new Swatch(this)), m_codeBox(new CodeBox(this)), m_refreshTimer(new QTimer(this)),
       m_chooser(adoptChooser(chooser, this)), m_credits(new QLabel(this))
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleWindow), true);
-    Q_UNUSED(factoryInstalled);
+    // A top-level window to assistive tools, not a bare widget.
+    presentWidgetsAs(staticMetaObject, QAccessible::Window);
     setObjectName(u"Form1"_s);
     // The program's name, the same in every language.
     setWindowTitle(u"Tovrin Color Picker"_s);

@@ -4,31 +4,20 @@
 
 #include "swatch/swatch.h"
 
+#include "accessibility/roles.h"
+#include "color/color_code.h"
 #include "color/packed_color.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A panel holding the button, not a window frame, to assistive tools.
-QAccessibleInterface *accessibleSwatch(const QString &, QObject *object)
-{
-    if (auto *swatch = qobject_cast<Swatch *>(object))
-        return new QAccessibleWidget(swatch, QAccessible::Pane);
-    return nullptr;
-}
-
-} // namespace
-
 Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"..."_s, this))
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleSwatch), true);
-    Q_UNUSED(factoryInstalled);
+    // A panel holding the button, not a window frame, to assistive tools.
+    presentWidgetsAs(staticMetaObject, QAccessible::Pane);
     setObjectName(u"Picture1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -48,7 +37,7 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
 void Swatch::setBackColor(qint32 packedColor)
 {
     m_backColor = fromPacked(packedColor);
-    const QString name = m_backColor.name().toUpper();
+    const QString name = colorName(m_backColor);
     setAccessibleDescription(name);
     // After a pick the focus is back on the button: it tells what was chosen.
     m_findColor->setAccessibleDescription(tr("Opens the color dialog. Chosen color: %1").arg(name));

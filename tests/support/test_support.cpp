@@ -36,9 +36,9 @@ void whenDialogOpens(std::function<void(ColorDialog *)> action)
     });
 }
 
-QLineEdit *hexEdit(const ColorDialog *dialog)
+QLineEdit *hexEdit(const QWidget *dialogOrEditor)
 {
-    return child<QLineEdit>(dialog, u"hexEdit"_s);
+    return child<QLineEdit>(dialogOrEditor, u"hexEdit"_s);
 }
 
 QWidget *visibleLoupe()

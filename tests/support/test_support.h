@@ -44,8 +44,8 @@ template <typename T> T *child(const QObject *parent, const QString &objectName)
 // cancelled, so a failed check never leaves the test waiting.
 void whenDialogOpens(std::function<void(ColorDialog *)> action);
 
-// The dialog's hex field.
-QLineEdit *hexEdit(const ColorDialog *dialog);
+// The hex field of the color dialog or its editor.
+QLineEdit *hexEdit(const QWidget *dialogOrEditor);
 
 // The visible loupe beside the pointer while picking from the screen, or null.
 QWidget *visibleLoupe();
