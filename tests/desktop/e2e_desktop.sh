@@ -29,6 +29,7 @@ title="Tovrin Color Picker"
 ok_x=75
 [ "$desktop" = gnome ] && ok_x=160
 
+client_size_is() { [ "$(win "$title" client | cut -d' ' -f3,4)" = "$1 $2" ]; }
 clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
 dialog_shows() { /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" 2>/dev/null | grep -qxF "$1"; }
 program_ended() { ! kill -0 "$APP" 2>/dev/null || grep -q ' Z ' "/proc/$APP/stat"; }
@@ -63,9 +64,10 @@ check_window() {
     kde) [ "$kind" = x11 ] || [ "$(win "$title" app)" = org.tovrin.ColorPicker ] ||
         fail "KWin ties the window to '$(win "$title" app)', not our desktop file" ;;
     esac
-    local width height frame_height
-    read -r _ _ width height <<<"$(win "$title" client)"
-    [ "${width}x$height" = 225x66 ] || fail "the client area is ${width}x$height, not 225x66"
+    # The compositor may settle the window's geometry after it is first shown.
+    wait_for 5 client_size_is 225 66 ||
+        fail "the client area is $(win "$title" client | cut -d' ' -f3,4), not 225 66 ($(win "$title" client); $(win "$title" frame); $(win "$title" decorator))"
+    local height=66 frame_height
     read -r _ _ _ frame_height <<<"$(win "$title" frame)"
     [ "$(win "$title" decorator)" = compositor ] && [ "$frame_height" -gt "$height" ] ||
         fail "the compositor draws no title bar (it is '$(win "$title" decorator)'s)"

@@ -54,9 +54,11 @@ start_gnome() {
 <allow own="*"/><allow user="*"/></policy>
 </busconfig>
 CONF
-    dbus-daemon --config-file="$work/system.conf" --fork --nosyslog --print-pid=3 \
-        3>"$work/system_bus.pid" || fail "no private system bus"
-    pids+=("$(cat "$work/system_bus.pid")")
+    # Not forked: a daemon leaves the session that run_in_session ends.
+    dbus-daemon --config-file="$work/system.conf" --nofork --nosyslog --print-address=3 \
+        3>"$work/system_bus.address" &
+    pids+=($!)
+    wait_for 10 test -s "$work/system_bus.address" || fail "no private system bus"
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system_bus
 
     install_desktop_file "$app"
@@ -107,11 +109,11 @@ start_kde() {
     # it (containers), executing it fails with EPERM: a copy carries none.
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
     export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_SESSION_VERSION=5
-    # The test helpers' fake input, and no Plasma to draw a wallpaper. KWin passes DISPLAY to
-    # the programs it starts, which is how the test learns its Xwayland display.
+    # Fake input for the test helpers, and print() of KWin scripts in its log. KWin passes
+    # DISPLAY to the programs it starts, which is how the test learns its Xwayland display.
     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
         "$work/kwin_wayland" --virtual --xwayland --width 1024 --height 768 \
-        "sh -c 'echo \$DISPLAY >$work/xdisplay; exec sleep infinity'" >"$work/shell.log" 2>&1 &
+        "sh -c 'echo \$DISPLAY >$work/xdisplay'" >"$work/shell.log" 2>&1 &
     SHELL_PID=$!
     pids+=("$SHELL_PID")
     wait_for 30 test -s "$work/xdisplay" || fail "kwin did not start: $(tail -5 "$work/shell.log")"
@@ -124,8 +126,9 @@ start_kde() {
 
     # The portal's KDE backend, started here rather than by D-Bus so that its log says when
     # the picker is up.
-    QT_LOGGING_RULES="xdp-kde-screenshot.debug=true" \
-        /usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde >"$work/portal.log" 2>&1 &
+    QT_LOGGING_RULES="xdp-kde-screenshot.debug=true" "$(sed -n 's/^Exec=//p' \
+        /usr/share/dbus-1/services/org.freedesktop.impl.portal.desktop.kde.service)" \
+        >"$work/portal.log" 2>&1 &
     pids+=($!)
     coproc INPUT { exec "$helper" 2>"$work/input.err"; }
     pids+=("$INPUT_PID")
@@ -162,7 +165,14 @@ kwin_script() {
 win() {
     case $DESKTOP in
     gnome) shell "global.tovrin.field('$1', '$2')" | sed 's/^mutter$/compositor/' ;;
-    kde) kwin_script "
+    kde)
+        # KWin 5.27 tells an X11 window's client area from its frame apart to no script:
+        # X tells it.
+        if [ "$2" = client ] && x11_window "$1"; then
+            x11_client "$1"
+            return
+        fi
+        kwin_script "
         const c = workspace.clientList().find(c => c.caption === '$1');
         if (!c) return '';
         const g = c.bufferGeometry, f = c.frameGeometry;
@@ -175,14 +185,33 @@ win() {
     esac
 }
 window_shown() { [ -n "$(win "$1" client)" ]; }
-# x11_window TITLE: whether the window is an X11 client of the desktop's Xwayland.
-x11_window() {
-    [ -n "$(DISPLAY=$X_DISPLAY XAUTHORITY=$X_AUTHORITY xdotool search --name "^$1\$" 2>/dev/null)" ]
+# x11_id TITLE: the X11 window of Xwayland shown with exactly that title (xdotool's pattern
+# does not match a title with a non-ASCII character such as the dialog's dash).
+x11_id() {
+    local id
+    for id in $(DISPLAY=$X_DISPLAY XAUTHORITY=$X_AUTHORITY xdotool search --onlyvisible \
+        --name "${1%% *}" 2>/dev/null); do
+        if [ "$(DISPLAY=$X_DISPLAY XAUTHORITY=$X_AUTHORITY xdotool getwindowname "$id")" = "$1" ]
+        then
+            echo "$id"
+            return
+        fi
+    done
+}
+x11_window() { [ -n "$(x11_id "$1")" ]; }
+x11_client() {
+    local id
+    id=$(x11_id "$1")
+    [ -n "$id" ] || return 0
+    DISPLAY=$X_DISPLAY XAUTHORITY=$X_AUTHORITY xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 window_gone() { ! window_shown "$1"; }
 
-# Input, as a user gives it. click X Y (screen coordinates); point X Y (moves only); keys NAME... (X keysym names:
-# 0-9, a-f, Return, Escape, Shift_L); ctrl NAME... (with Control held).
+# Input, as a user gives it. click X Y (screen coordinates); point X Y (moves only);
+# keys NAME... (X keysym names: 0-9, a-f, Return, Escape, Shift_L); ctrl NAME... (with Control
+# held); type_text TEXT.
 click() {
     case $DESKTOP in
     gnome) shell "global.tovrin.click($1, $2)" >/dev/null ;;
