@@ -11,6 +11,7 @@
 # code copied, and closing with status 0.
 #   e2e_desktop.sh gnome PROGRAM
 #   e2e_desktop.sh kde PROGRAM FAKE_INPUT_HELPER
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 if [ "${1:-}" != --inside ]; then
     helper=()

@@ -7,7 +7,7 @@
 # backend, a private session bus and the program's desktop file installed where the shell looks
 # for it, with one set of verbs for both: window facts, input, clipboard. Built on the sway
 # session's run_in_session (the desktop runs as nobody, everything it started ends with it).
-# Usage, from a script that sources this file:
+# Sourcing only defines functions. Usage, from a script that sources this file:
 #   [ "${1:-}" = --inside ] || run_in_session "$0" ARGS...
 #   start_gnome WORK APP              or   start_kde WORK APP FAKE_INPUT_HELPER
 source "$(dirname "${BASH_SOURCE[0]}")/../wayland/session.sh"
@@ -41,7 +41,8 @@ stop_gnome() {
 }
 
 start_gnome() {
-    work=$1
+    set -euo pipefail
+    work=$1 WORK=$1 pids=()
     local app=$2
     cd "$work"
     DESKTOP=gnome
@@ -99,7 +100,8 @@ shell() {
 shell_is_up() { [ "$(shell 'global.tovrin ? global.tovrin.ready() : "no"')" = yes ]; }
 
 start_kde() {
-    work=$1
+    set -euo pipefail
+    work=$1 WORK=$1 pids=()
     local app=$2 helper=$3
     cd "$work"
     DESKTOP=kde
