@@ -46,7 +46,8 @@ start() {
     read -r WX WY _ _ <<<"$(win "$title" client)"
 }
 
-# check_window KIND: the main window, a KIND (wayland or x11) client.
+# check_window KIND: the main window, a KIND (wayland or x11) client. (The shell found it by
+# its caption.)
 check_window() {
     local kind=$1 class
     if [ "$kind" = x11 ]; then
@@ -67,7 +68,7 @@ check_window() {
     esac
     # The compositor may settle the window's geometry after it is first shown.
     wait_for 5 client_size_is 225 66 ||
-        fail "the client area is $(win "$title" client | cut -d' ' -f3,4), not 225 66 ($(win "$title" client); $(win "$title" frame); $(win "$title" decorator))"
+        fail "the client area is $(win "$title" client | cut -d' ' -f3,4), not 225 66"
     local height=66 frame_height
     read -r _ _ _ frame_height <<<"$(win "$title" frame)"
     [ "$(win "$title" decorator)" = compositor ] && [ "$frame_height" -gt "$height" ] ||
@@ -76,7 +77,7 @@ check_window() {
     if [ "$desktop" = gnome ]; then
         local caption
         caption=$(caption_shown "$title")
-        [[ $caption == *"$title"* ]] || fail "the title bar reads '$caption' (frame $(win "$title" frame))"
+        [[ $caption == *"$title"* ]] || fail "the title bar reads '$caption'"
     fi
 }
 

@@ -139,14 +139,14 @@ start_kde() {
     # A solid background to pick from, kept below every other window.
     /usr/bin/python3 "$DESKTOP_DIR/backdrop.py" "#$BACKGROUND" >"$work/backdrop.log" 2>&1 &
     pids+=($!)
-    wait_for 20 window_shown backdrop || fail "no backdrop: $(cat "$work/backdrop.log") $(tail -5 "$work/shell.log")"
+    wait_for 20 window_shown backdrop || fail "no backdrop: $(cat "$work/backdrop.log")"
     kwin_script 'const c = workspace.clientList().find(c => c.caption === "backdrop");
-        c.keepBelow = true; c.noBorder = true; c.frameGeometry = {x: 0, y: 0, width: 1024, height: 768}; return "done"' \
-        >/dev/null
+        c.keepBelow = true; c.noBorder = true;
+        c.frameGeometry = {x: 0, y: 0, width: 1024, height: 768}; return "done"' >/dev/null
 }
 
-# kwin_script JS: what the JavaScript function body returns, run as a KWin script. Each run needs
-# a name of its own; print() reaches KWin's log.
+# kwin_script JS: what the JavaScript function body returns, run as a KWin script. Each run
+# needs a name of its own; print() reaches KWin's log.
 kwin_script() {
     local name=tovrin-${EPOCHREALTIME/./}-$BASHPID status=0
     printf 'print("%s=" + (function () { %s })());\n' "$name" "$1" >"$work/$name.js"
@@ -161,9 +161,10 @@ kwin_script() {
 }
 
 # win TITLE FIELD: a fact of the window TITLE, empty while it is not shown. Fields: client
-# ("X Y WIDTH HEIGHT" of its client area), frame (the same with the title bar), class (Wayland app id or
-# X11 WM_CLASS class), app (the desktop file the shell ties it to), decorator (client or
-# compositor: who draws the title bar), buttons (those of minimize, maximize, close offered).
+# ("X Y WIDTH HEIGHT" of its client area), frame (the same with the title bar), class (Wayland
+# app id or X11 WM_CLASS class), app (the desktop file the shell ties it to), decorator (client
+# or compositor: who draws the title bar), buttons (those of minimize, maximize, close
+# offered).
 win() {
     case $DESKTOP in
     gnome) shell "global.tovrin.field('$1', '$2')" | sed 's/^mutter$/compositor/' ;;
