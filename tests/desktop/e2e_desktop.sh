@@ -38,8 +38,12 @@ program_ended() { ! kill -0 "$APP" 2>/dev/null || grep -q ' Z ' "/proc/$APP/stat
 # start ENV...: starts the program from the desktop file's Exec name, with the session's
 # environment changed by ENV (as for env), and waits for its window.
 start() {
-    env "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker >"$work/app.out" \
-        2>>"$work/app.err" &
+    # Under AddressSanitizer, stacks unwound in full: the suppressions of what Qt's Wayland
+    # plugin leaves at exit (tests/sanitizers/lsan.supp) need its frames.
+    local asan=()
+    [ -n "${ASAN_OPTIONS:-}" ] && asan=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
+    env "$@" "${asan[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
+        >"$work/app.out" 2>>"$work/app.err" &
     APP=$!
     pids+=("$APP")
     wait_for 30 window_shown "$title" || fail "the window did not appear"
