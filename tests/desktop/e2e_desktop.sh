@@ -33,7 +33,6 @@ ok_x=75
 client_size_is() { [ "$(win "$title" client | cut -d' ' -f3,4)" = "$1 $2" ]; }
 clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
 dialog_shows() { /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" 2>/dev/null | grep -qxF "$1"; }
-program_ended() { ! kill -0 "$APP" 2>/dev/null || grep -q ' Z ' "/proc/$APP/stat"; }
 
 # start ENV...: starts the program from the desktop file's Exec name, with the session's
 # environment changed by ENV (as for env), and waits for its window.
@@ -44,8 +43,8 @@ start() {
     [ -n "${ASAN_OPTIONS:-}" ] && asan=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
     env "$@" "${asan[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
         >"$work/app.out" 2>>"$work/app.err" &
-    APP=$!
-    pids+=("$APP")
+    APP_PID=$!
+    pids+=("$APP_PID")
     wait_for 30 window_shown "$title" || fail "the window did not appear"
     read -r WX WY _ _ <<<"$(win "$title" client)"
 }
@@ -185,10 +184,8 @@ round() {
     code_is "0x${BACKGROUND^^}FF" || fail "a cancelled pick changed the code"
 
     close "$title"
-    wait_for 10 program_ended || fail "the program did not end when its window was closed"
-    local status=0
-    wait "$APP" || status=$?
-    [ "$status" = 0 ] || fail "the program ended with status $status"
+    wait_exit
+    [ "$EXIT_STATUS" = 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
 }
 
 # As the session starts it: on GNOME, where mutter draws no title bars for Wayland windows,

@@ -32,7 +32,8 @@ desktop_file_key() {
 stop_gnome() {
     local n
     kill "$SHELL_PID" 2>/dev/null || true
-    wait_for 5 bash -c "! kill -0 $SHELL_PID 2>/dev/null" || kill -KILL "$SHELL_PID" 2>/dev/null
+    wait_for 5 bash -c "! kill -0 $SHELL_PID 2>/dev/null" || kill -KILL "$SHELL_PID" 2>/dev/null ||
+        true
     for n in $(sed -n 's/.*Using public X11 display :\([0-9]*\), (using :\([0-9]*\).*/\1 \2/p' \
         "$work/shell.log"); do
         [ -O "/tmp/.X$n-lock" ] && rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
