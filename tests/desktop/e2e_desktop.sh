@@ -14,6 +14,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 if [ "${1:-}" != --inside ]; then
+    desktop_services "$1"
     helper=()
     [ -n "${3:-}" ] && helper=("$(realpath "$3")")
     run_in_session "$(realpath "${BASH_SOURCE[0]}")" "$1" "$(realpath "$2")" "${helper[@]}"

@@ -14,6 +14,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../wayland/session.sh"
 DESKTOP_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BACKGROUND=123456
 
+# desktop_services DESKTOP: the D-Bus services the session bus may start (SESSION_SERVICES of
+# run_in_session): the portal with this desktop's backend only (xdg-desktop-portal 1.16 starts
+# every backend it can), the accessibility bus and dconf. KDE's backend is started by
+# start_kde, so that its log says when the picker is up.
+desktop_services() {
+    SESSION_SERVICES=(org.freedesktop.portal.Desktop org.freedesktop.impl.portal.PermissionStore
+        org.a11y.Bus ca.desrt.dconf)
+    [ "$1" = gnome ] && SESSION_SERVICES+=(org.freedesktop.impl.portal.desktop.gnome)
+    return 0
+}
+
 # The program as the desktop's launcher finds it: its desktop file in the user's applications
 # and its Exec name on PATH (GNOME ignores a desktop file whose program is not on PATH).
 install_desktop_file() {
