@@ -38,16 +38,21 @@ desktop_file_key() {
     sed -n "s/^$1=//p" "$HOME/.local/share/applications/org.tovrin.ColorPicker.desktop"
 }
 
-# gnome-shell 43 sometimes spins in its exit on SIGTERM, or crashes there and leaves the X
-# display's lock behind: give it 5 s, then kill it and remove what its Xwayland left.
-stop_gnome() {
-    local n
+# stop_desktop: ends the compositor first, so that its Xwayland ends with it and removes its
+# lock. gnome-shell 43 sometimes spins in its exit on SIGTERM, or crashes there and leaves the
+# lock behind: it gets 5 s, then is killed, and the locks of its displays whose server is gone
+# are removed.
+stop_desktop() {
+    local n lock
     kill "$SHELL_PID" 2>/dev/null || true
     wait_for 5 bash -c "! kill -0 $SHELL_PID 2>/dev/null" || kill -KILL "$SHELL_PID" 2>/dev/null ||
         true
-    for n in $(sed -n 's/.*Using public X11 display :\([0-9]*\), (using :\([0-9]*\).*/\1 \2/p' \
+    for n in ${X_DISPLAY#:} $(sed -n 's/.*(using :\([0-9]*\) for managed services).*/\1/p' \
         "$work/shell.log"); do
-        [ -O "/tmp/.X$n-lock" ] && rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+        lock=/tmp/.X$n-lock
+        if [ -O "$lock" ] && ! kill -0 "$(tr -d ' ' <"$lock")" 2>/dev/null; then
+            rm -f "$lock" "/tmp/.X11-unix/X$n"
+        fi
     done
     finish
 }
@@ -57,7 +62,7 @@ start_gnome() {
     work=$1 WORK=$1 pids=()
     local app=$2
     cd "$work"
-    DESKTOP=gnome
+    DESKTOP=gnome X_DISPLAY=
     # The Shell wants a system bus (logind, accounts): a private one that allows everything.
     cat >"$work/system.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -92,7 +97,7 @@ CONF
     gnome-shell --headless --wayland --virtual-monitor 1024x768 >"$work/shell.log" 2>&1 &
     SHELL_PID=$!
     pids+=("$SHELL_PID")
-    trap stop_gnome EXIT
+    trap stop_desktop EXIT
     wait_for 30 shell_is_up || fail "gnome-shell did not start: $(tail -25 "$work/shell.log")"
     WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\(.*\)'.*/\1/p" "$work/shell.log")
     X_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/shell.log")
@@ -116,7 +121,7 @@ start_kde() {
     work=$1 WORK=$1 pids=()
     local app=$2 helper=$3
     cd "$work"
-    DESKTOP=kde
+    DESKTOP=kde X_DISPLAY=
     install_desktop_file "$app"
     trap finish EXIT
     # kwin_wayland carries the file capability cap_sys_resource; where the bounding set lacks
@@ -130,6 +135,7 @@ start_kde() {
         "sh -c 'echo \$DISPLAY >$work/xdisplay'" >"$work/shell.log" 2>&1 &
     SHELL_PID=$!
     pids+=("$SHELL_PID")
+    trap stop_desktop EXIT
     wait_for 30 test -s "$work/xdisplay" || fail "kwin did not start: $(tail -5 "$work/shell.log")"
     WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v '\.lock$' | head -1)")
     X_DISPLAY=$(cat "$work/xdisplay")
