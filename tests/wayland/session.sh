@@ -29,10 +29,13 @@ run_in_session() {
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     fi
     # The portal with the backends for sway only: xdg-desktop-portal 1.16 starts every
-    # backend it can activate, and the GNOME and KDE ones slowed the first pick.
-    bus_config_with "$work/bus" org.freedesktop.portal.Desktop \
-        org.freedesktop.impl.portal.desktop.wlr org.freedesktop.impl.portal.desktop.gtk \
-        org.freedesktop.impl.portal.PermissionStore org.a11y.Bus ca.desrt.dconf
+    # backend it can activate, and the GNOME and KDE ones slowed the first pick. Another
+    # desktop names the D-Bus services its session may start in SESSION_SERVICES.
+    local services=(org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr
+        org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore
+        org.a11y.Bus ca.desrt.dconf)
+    [ -z "${SESSION_SERVICES+set}" ] || services=("${SESSION_SERVICES[@]}")
+    bus_config_with "$work/bus" "${services[@]}"
     # A session of its own, so that whatever the bus started can be ended with it.
     setsid "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
         XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
+"""Prints what the program's color dialog shows, as a screen reader reads it through AT-SPI:
+"hex=" and the hex field's text, then "label=" and each label's text, one a line. Prints
+nothing while the dialog is not there."""
+import pyatspi
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or app.name != "tovrin-color-picker":
+        continue
+    for window in app:
+        if window is None or window.getRoleName() != "dialog":
+            continue
+        for node in walk(window):
+            try:
+                role = node.getRoleName()
+                if role == "text" and node.name == "Hex":
+                    print("hex=" + text_of(node))
+                elif role == "label" and node.name:
+                    print("label=" + node.name)
+            except (NotImplementedError, RuntimeError):  # a node going away under us
+                pass

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
+# The program on GNOME Shell or KDE Plasma's KWin, headless, with the desktop's real portal.
+# Twice: started as the desktop session starts it (WAYLAND_DISPLAY and DISPLAY both set), then
+# as an explicit Xwayland client. Each time: the window (caption, app id or WM_CLASS tied to the
+# desktop file, client size, who draws the title bar and which buttons it has), the dialog's
+# buttons, a typed code, a portal pick of the background, a cancelled pick and its reason, the
+# code copied, and closing with status 0.
+#   e2e_desktop.sh gnome PROGRAM
+#   e2e_desktop.sh kde PROGRAM FAKE_INPUT_HELPER
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+if [ "${1:-}" != --inside ]; then
+    desktop_services "$1"
+    helper=()
+    [ -n "${3:-}" ] && helper=("$(realpath "$3")")
+    run_in_session "$(realpath "${BASH_SOURCE[0]}")" "$1" "$(realpath "$2")" "${helper[@]}"
+    exit
+fi
+desktop=$3
+case $desktop in
+gnome) start_gnome "$2" "$4" ;;
+kde) start_kde "$2" "$4" "$5" ;;
+*) fail "no desktop '$desktop'" ;;
+esac
+title="Tovrin Color Picker"
+# Qt lays out the dialog's buttons in the desktop's order: GNOME's is Cancel, OK.
+ok_x=75
+[ "$desktop" = gnome ] && ok_x=160
+
+client_size_is() { [ "$(win "$title" client | cut -d' ' -f3,4)" = "$1 $2" ]; }
+clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
+dialog_shows() { /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" 2>/dev/null | grep -qxF "$1"; }
+
+# start ENV...: starts the program from the desktop file's Exec name, with the session's
+# environment changed by ENV (as for env), and waits for its window.
+start() {
+    # Under AddressSanitizer, stacks unwound in full: the suppressions of what Qt's Wayland
+    # plugin leaves at exit (tests/sanitizers/lsan.supp) need its frames.
+    local asan=()
+    [ -n "${ASAN_OPTIONS:-}" ] && asan=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
+    env "$@" "${asan[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
+        >"$work/app.out" 2>>"$work/app.err" &
+    APP_PID=$!
+    pids+=("$APP_PID")
+    wait_for 30 window_shown "$title" || fail "the window did not appear"
+    read -r WX WY _ _ <<<"$(win "$title" client)"
+}
+
+# check_window KIND: the main window, a KIND (wayland or x11) client. (The shell found it by
+# its caption.)
+check_window() {
+    local kind=$1 class
+    if [ "$kind" = x11 ]; then
+        x11_window "$title" || fail "not an X11 window of Xwayland"
+        # X11 windows carry no desktop file id: the class named in the desktop file ties them.
+        class=$(desktop_file_key StartupWMClass)
+    else
+        ! x11_window "$title" || fail "an X11 window, not a native Wayland one"
+        class=org.tovrin.ColorPicker
+    fi
+    [ "$(win "$title" class)" = "$class" ] ||
+        fail "the window's class or app id is '$(win "$title" class)', not $class"
+    case $desktop in
+    gnome) [ "$(win "$title" app)" = org.tovrin.ColorPicker.desktop ] ||
+        fail "GNOME ties the window to '$(win "$title" app)', not our desktop file" ;;
+    kde) [ "$kind" = x11 ] || [ "$(win "$title" app)" = org.tovrin.ColorPicker ] ||
+        fail "KWin ties the window to '$(win "$title" app)', not our desktop file" ;;
+    esac
+    # The compositor may settle the window's geometry after it is first shown.
+    wait_for 5 client_size_is 225 66 ||
+        fail "the client area is $(win "$title" client | cut -d' ' -f3,4), not 225 66"
+    local height=66 frame_height
+    read -r _ _ _ frame_height <<<"$(win "$title" frame)"
+    [ "$(win "$title" decorator)" = compositor ] && [ "$frame_height" -gt "$height" ] ||
+        fail "the compositor draws no title bar (it is '$(win "$title" decorator)'s)"
+    close_only "$title"
+    if [ "$desktop" = gnome ]; then
+        local caption
+        caption=$(caption_shown "$title")
+        [[ $caption == *"$title"* ]] || fail "the title bar reads '$caption'"
+    fi
+}
+
+# close_only TITLE: the window offers close and neither maximize nor minimize (KWin offers
+# minimize on every window, its choice).
+close_only() {
+    local buttons
+    buttons=$(win "$1" buttons)
+    [ "$desktop" = kde ] && buttons=${buttons#minimize }
+    [ "$buttons" = close ] || fail "'$1' offers '$(win "$1" buttons)', not close only"
+}
+
+# open_dialog: "..." opens the dialog; sets DX DY, its client area's corner.
+open_dialog() {
+    click $((WX + 22)) $((WY + 20))
+    wait_for 10 dialog_shown || fail "no color dialog"
+    read -r DX DY _ _ <<<"$(win "$dialog" client)"
+}
+dialog_shown() {
+    local name
+    for name in "Color — $title" Color; do
+        if window_shown "$name"; then
+            dialog=$name
+            return 0
+        fi
+    done
+    return 1
+}
+
+# code_is CODE: the code box, as a user copies it, shows CODE (a user who sees nothing copied
+# presses the keys again).
+code_is() {
+    local try
+    for try in 1 2 3; do
+        wl-copy --clear
+        click $((WX + 168)) $((WY + 20))
+        ctrl a c
+        wait_for 3 clipboard_is "$1" && return 0
+    done
+    return 1
+}
+
+# start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up.
+start_picking() {
+    PICKS_BEFORE=$(grep -c 'PickColor called' "$work/portal.log" 2>/dev/null || true)
+    click $((DX + 335)) $((DY + 330))
+    wait_for 45 picker_up || fail "the portal's picker did not come up"
+}
+
+# portal_pick X Y: picks the background at X,Y through the portal and confirms with OK. The
+# GNOME picker reads the color under the pointer after each move, so the pointer rests there
+# before the click; a click that came too early (the picker not yet listening, or the color
+# from before the move) is tried again from a new dialog.
+portal_pick() {
+    local try
+    for try in 1 2 3; do
+        open_dialog
+        start_picking
+        point "$1" "$2"
+        click "$1" "$2"
+        wait_for 5 dialog_shows "hex=#$BACKGROUND" && break
+        # Escape ends a picker still up, then the dialog.
+        keys Escape
+        wait_for 3 window_gone "$dialog" || keys Escape
+        wait_for 10 window_gone "$dialog" || fail "Escape did not close the dialog"
+    done
+    dialog_shows "hex=#$BACKGROUND" ||
+        fail "the dialog shows $(/usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" | grep hex=)"
+    click $((DX + ok_x)) $((DY + 258))
+    wait_for 10 window_gone "$dialog" || fail "OK did not confirm the dialog"
+}
+
+# round KIND ENV...: everything once, for the program started with ENV as a KIND client.
+round() {
+    local kind=$1
+    shift
+    start "$@"
+    check_window "$kind"
+
+    # A typed code; the dialog offers no minimize or maximize.
+    open_dialog
+    close_only "$dialog"
+    type_text 0080ff
+    keys Return
+    wait_for 10 window_gone "$dialog" || fail "Enter did not confirm the typed code"
+    code_is 0x0080FFFF || fail "after typing 0080ff the code is '$(wl-paste -n)'"
+
+    # A pick of the background through the desktop's portal.
+    portal_pick 1000 700
+    code_is "0x${BACKGROUND^^}FF" || fail "after a portal pick the code is '$(wl-paste -n)'"
+
+    # Escape in the picker: the color stays and the dialog says why.
+    open_dialog
+    start_picking
+    keys Escape
+    wait_for 10 dialog_shows "label=Screen color picking was cancelled." ||
+        fail "the dialog does not say that picking was cancelled"
+    dialog_shows "hex=#FF0000" || fail "a cancelled pick changed the color"
+    keys Escape
+    wait_for 10 window_gone "$dialog" || fail "Escape did not close the dialog"
+    code_is "0x${BACKGROUND^^}FF" || fail "a cancelled pick changed the code"
+
+    close "$title"
+    wait_exit
+    [ "$EXIT_STATUS" = 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
+}
+
+# As the session starts it: on GNOME, where mutter draws no title bars for Wayland windows,
+# through Xwayland; on KDE natively.
+native_kind=wayland
+[ "$desktop" = gnome ] && native_kind=x11
+round "$native_kind" DISPLAY="$X_DISPLAY" XAUTHORITY="$X_AUTHORITY"
+# An explicit Xwayland client must still pick through the portal.
+round x11 -u WAYLAND_DISPLAY DISPLAY="$X_DISPLAY" XAUTHORITY="$X_AUTHORITY"
+echo "e2e_desktop $desktop: ok"

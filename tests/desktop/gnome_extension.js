@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
+// A Shell extension for the end-to-end tests only. gnome-shell 43 answers Eval and Screenshot
+// on D-Bus only in unsafe mode and has no flag for it; banners would cover the top of the
+// screen. It also gives the tests a virtual pointer and keyboard (mutter offers no Wayland
+// protocol for fake input) and one-line answers about the windows, for `gdbus call`.
+/* exported init enable disable */
+const {Clutter, GLib, Shell} = imports.gi;
+const Main = imports.ui.main;
+
+let pointer = null;
+let keyboard = null;
+
+function now() {
+    return GLib.get_monotonic_time();
+}
+
+function find(title) {
+    const actor = global.get_window_actors().find(a => a.meta_window.get_title() === title);
+    return actor ? actor.meta_window : null;
+}
+
+// A field of the window whose title is TITLE, as text; empty while there is none or it has no
+// place on the screen yet.
+function field(title, name) {
+    const w = find(title);
+    if (!w || w.get_frame_rect().width === 0)
+        return '';
+    const frame = w.get_frame_rect();
+    const client = w.frame_rect_to_client_rect(frame);
+    const app = Shell.WindowTracker.get_default().get_window_app(w);
+    const fields = {
+        client: `${client.x} ${client.y} ${client.width} ${client.height}`,
+        frame: `${frame.x} ${frame.y} ${frame.width} ${frame.height}`,
+        type: w.get_client_type() === 0 ? 'wayland' : 'x11',
+        class: w.get_wm_class(),
+        app: app ? app.get_id() : '',
+        // mutter draws a frame around X11 windows only; every Wayland window draws its own.
+        decorator: w.is_client_decorated() || w.get_client_type() === 0 ? 'client' : 'mutter',
+        buttons: [w.can_minimize() ? 'minimize' : '', w.can_maximize() ? 'maximize' : '',
+            w.can_close() ? 'close' : ''].filter(b => b).join(' '),
+        pid: `${w.get_pid()}`,
+        focused: w.has_focus() ? 'yes' : 'no',
+    };
+    return fields[name];
+}
+
+function press(keyval) {
+    keyboard.notify_keyval(now(), keyval, Clutter.KeyState.PRESSED);
+    keyboard.notify_keyval(now(), keyval, Clutter.KeyState.RELEASED);
+}
+
+function init() {
+}
+
+function enable() {
+    global.context.unsafe_mode = true;
+    Main.messageTray.bannerBlocked = true;
+    const seat = Clutter.get_default_backend().get_default_seat();
+    pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+    keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+    // The Shell starts in the overview, which would cover the windows.
+    if (Main.layoutManager._startingUp)
+        Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
+    else
+        Main.overview.hide();
+    global.tovrin = {
+        ready: () => !Main.layoutManager._startingUp && !Main.overview.visible ? 'yes' : 'no',
+        field,
+        move(x, y) {
+            pointer.notify_absolute_motion(now(), x, y);
+            return 'done';
+        },
+        click(x, y) {
+            pointer.notify_absolute_motion(now(), x, y);
+            pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+            pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+            return 'done';
+        },
+        // keys('0', '0', '8', '0', 'f', 'f', 'Return'): Clutter's key names without KEY_.
+        keys(...names) {
+            names.forEach(name => press(Clutter[`KEY_${name}`]));
+            return 'done';
+        },
+        // With Control held: ctrl('a', 'c').
+        ctrl(...names) {
+            keyboard.notify_keyval(now(), Clutter.KEY_Control_L, Clutter.KeyState.PRESSED);
+            names.forEach(name => press(Clutter[`KEY_${name}`]));
+            keyboard.notify_keyval(now(), Clutter.KEY_Control_L, Clutter.KeyState.RELEASED);
+            return 'done';
+        },
+        // The Shell's own colour picker (the portal's PickColor) holds a modal grab.
+        picking: () => Main.modalCount > 0 ? 'yes' : 'no',
+    };
+}
+
+function disable() {
+    delete global.tovrin;
+    pointer = null;
+    keyboard = null;
+}
