@@ -6,6 +6,7 @@
 
 #include "accessibility/roles.h"
 #include "color/color_code.h"
+#include "support/keyboard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -145,7 +146,7 @@ void HueSaturationField::mouseMoveEvent(QMouseEvent *event)
 
 void HueSaturationField::keyPressEvent(QKeyEvent *event)
 {
-    const int step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    const int step = arrowKeyStep(event->modifiers());
     switch (event->key()) {
     case Qt::Key_Left:
         choose(m_hue - step, m_saturation);
