@@ -25,7 +25,7 @@ namespace {
 
 constexpr int WellColumns = 8;
 
-// Qt does not tell assistive tools that a window-modal dialog is modal.
+// Qt 6.4 does not tell assistive tools that a window-modal dialog is modal.
 class ColorDialogAccessible : public QAccessibleWidget
 {
 public:
@@ -235,7 +235,7 @@ void ColorDialog::setTabOrderByRows()
 void ColorDialog::setDefineButtonEnabled(bool enabled)
 {
     m_defineButton->setEnabled(enabled);
-    // Qt still reports a disabled button as focusable.
+    // Qt 6.4 still reports a disabled button as focusable.
     m_defineButton->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
 }
 

@@ -51,8 +51,8 @@ portal_pick() {
     standing_keyboard
     click $((dx + 335)) $((dy + 330))
     wait_for 45 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
-    # slurp dims the screen once it takes input: click only then. Under load a click can
-    # still come before slurp listens; as a user would, click again while it waits.
+    # slurp 1.4 dims the screen once it takes input: click only then. Under load a click can
+    # still come before it listens; as a user would, click again while it waits.
     wait_for 20 pixel_is_not "$1" "$2" "$3" || fail "the portal's selection did not appear"
     local try
     for try in 1 2 3; do

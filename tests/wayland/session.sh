@@ -94,8 +94,8 @@ CONF
     # pick.
     pipewire >"$work/pipewire.log" 2>&1 &
     pids+=($!)
-    # The -gtk backend would wait on the accessibility bus at its start, up to D-Bus's 25 s
-    # timeout under load: it has no use for it here.
+    # xdg-desktop-portal-gtk 1.14 waits on the accessibility bus at its start, up to D-Bus's
+    # 25 s timeout under load: it has no use for it here.
     dbus-update-activation-environment WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP \
         XCURSOR_PATH XCURSOR_THEME DISPLAY="$X_DISPLAY" NO_AT_BRIDGE=1 GTK_A11Y=none
 
