@@ -39,8 +39,8 @@ def find(root, role, name):
 
 
 def application():
-    return next((app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == APP),
-                None)
+    return next((app for app in pyatspi.Registry.getDesktop(0)
+                 if app is not None and app.name == APP), None)
 
 
 def showing_labels(dialog):

@@ -27,10 +27,10 @@ preview() {
 preview_is() { [ "$(preview)" = "$1" ]; }
 # hold WHAT COMMAND...: runs the command while another program holds pointer, keyboard or both.
 hold() {
-    local what=$1 grabbed status=0
+    local what=$1 status=0
     shift
     coproc GRAB { exec python3 "$E2E_DIR/grab_input.py" "$what"; }
-    read -r -u "${GRAB[0]}" grabbed || fail "the foreign grab of the $what did not start"
+    read -r -u "${GRAB[0]}" _ || fail "the foreign grab of the $what did not start"
     "$@" || status=$?
     eval "exec ${GRAB[1]}>&-"
     wait "$GRAB_PID" 2>/dev/null || true
@@ -87,7 +87,7 @@ for how in "window manager killed" "window unmapped" "focus taken" "window destr
         ;;
     "focus taken")
         coproc FOCUS { exec python3 "$E2E_DIR/take_focus.py"; }
-        read -r -u "${FOCUS[0]}" focused || fail "the other program did not take the focus"
+        read -r -u "${FOCUS[0]}" _ || fail "the other program did not take the focus"
         ;;
     "window destroyed")
         xdotool windowclose "$DIALOG"

@@ -6,7 +6,7 @@
 # Picking on X11 shows and takes the screen's own pixels, never the loupe's, however the
 # pointer moves: a jump into the loupe's last place (also where it had flipped at the screen's
 # corner), a burst of motions along a row of colors that each land where the loupe just was,
-# arrow keys through its place, and a click right after a jump; at scale 1 and 2, on a bare
+# arrow keys through its place, and a click right after a jump; at scale 1, 1.5 and 2, on a bare
 # display and under a compositing manager (picom, with openbox at scale 2).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
@@ -76,14 +76,14 @@ PY
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-PICOM_PID= WM_PID=
+PICOM_PID='' WM_PID=''
 stop_desktop() {
     local pid
     for pid in $PICOM_PID $WM_PID; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    PICOM_PID= WM_PID=
+    PICOM_PID='' WM_PID=''
 }
 trap 'stop_desktop; cleanup' EXIT
 
@@ -99,9 +99,9 @@ for i in "${!STEPS[@]}"; do
     paint+=(rect $((1100 + 60 * i)) $((520 + 60 * i)) 20 20 "#${STEPS[$i]}")
 done
 python3 "$E2E_DIR/paint_root.py" "${paint[@]}"
-step() { echo $((1110 + 60 * $1)) $((530 + 60 * $1)); } # the middle of square N
+step() { X=$((1110 + 60 * $1)) Y=$((530 + 60 * $1)); } # X, Y: the middle of square N
 
-for setup in "1 bare" "2 bare" "1 picom" "2 picom openbox"; do
+for setup in "1 bare" "1.5 bare" "2 bare" "1 picom" "2 picom openbox"; do
     read -r SCALE compositor wm <<<"$setup"
     WHERE="at scale $SCALE, $compositor${wm:+ with $wm}"
     if [ "$compositor" = picom ]; then
@@ -121,8 +121,9 @@ for setup in "1 bare" "2 bare" "1 picom" "2 picom openbox"; do
     loupe_side_is "right below" || fail "$WHERE: the loupe lies $(loupe_side) of the pointer"
     move_to 1290 390
     shows '#000000'
-    loupe_cell_is -5 -5 '#000000' && loupe_cell_is 5 5 '#000000' ||
+    if ! loupe_cell_is -5 -5 '#000000' || ! loupe_cell_is 5 5 '#000000'; then
         fail "$WHERE: the loupe's corners show $(loupe_cell -5 -5) and $(loupe_cell 5 5)"
+    fi
     xdotool click 1
     code_is '#000000'
 
@@ -137,18 +138,23 @@ for setup in "1 bare" "2 bare" "1 picom" "2 picom openbox"; do
     # A burst of motions down the diagonal, each into the loupe's last place: the preview
     # ends on the last one. Arrow keys then walk through the loupe's place to the next, and a
     # click right after one more jump takes the pixel it lands on.
-    # shellcheck disable=SC2046 # step prints two numbers
-    start_picking $(step 0) "#${STEPS[0]}"
+    step 0
+    start_picking "$X" "$Y" "#${STEPS[0]}"
     burst=()
-    for i in 1 2 3 4 5 6 7; do burst+=(mousemove $(step $i)); done
+    for i in 1 2 3 4 5 6 7; do
+        step $i
+        burst+=(mousemove "$X" "$Y")
+    done
     xdotool "${burst[@]}"
-    wait_for 5 pointer_at $(step 7) || fail "$WHERE: the burst did not end at $(step 7)"
+    wait_for 5 pointer_at "$X" "$Y" || fail "$WHERE: the burst did not end at $X,$Y"
     shows "#${STEPS[7]}"
     xdotool key --delay 0 shift+Right shift+Down shift+Right shift+Down shift+Right shift+Down \
         shift+Right shift+Down shift+Right shift+Down shift+Right shift+Down
-    wait_for 5 pointer_at $(step 8) || fail "$WHERE: the arrow keys did not reach $(step 8)"
+    step 8
+    wait_for 5 pointer_at "$X" "$Y" || fail "$WHERE: the arrow keys did not reach $X,$Y"
     shows "#${STEPS[8]}"
-    xdotool mousemove $(step 9) click 1
+    step 9
+    xdotool mousemove "$X" "$Y" click 1
     code_is "#${STEPS[9]}"
 
     close_window "$WINDOW"

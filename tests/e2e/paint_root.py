@@ -18,8 +18,9 @@ import sys
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-for name in ("XDefaultScreen", "XDefaultDepth", "XDisplayWidth", "XDisplayHeight"):
-    getattr(x11, name).argtypes = [ctypes.c_void_p] + ([ctypes.c_int] if name != "XDefaultScreen" else [])
+x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+for name in ("XDefaultDepth", "XDisplayWidth", "XDisplayHeight"):
+    getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XRootWindow.restype = ctypes.c_ulong
 x11.XRootWindow.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XCreatePixmap.restype = ctypes.c_ulong
