@@ -12,9 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
 
-dialog_window() { xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null | head -1; }
-dialog_shown() { [ -n "$(dialog_window)" ]; }
-dialog_gone() { ! dialog_shown; }
 loupe_shown() { python3 "$E2E_DIR/loupe.py" side 1 >/dev/null 2>&1; }
 # The middle of the dialog's preview of the new color.
 preview() {
@@ -61,12 +58,11 @@ close_window "$WINDOW"
 wait_exit
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-WM_PID=
-trap '[ -z "$WM_PID" ] || kill "$WM_PID" 2>/dev/null; cleanup' EXIT
 for how in "window manager killed" "window unmapped" "focus taken" "window destroyed"; do
     if [ "$how" = "window manager killed" ]; then
         openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
         WM_PID=$!
+        track_pid "$WM_PID"
         wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
             fail "openbox did not start: $(cat "$WORK/openbox.log")"
     fi

@@ -12,14 +12,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
 
-dialog_window() { xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null | head -1; }
-dialog_shown() { [ -n "$(dialog_window)" ]; }
-dialog_gone() { ! dialog_shown; }
 loupe_cell() { python3 "$E2E_DIR/loupe.py" cell "$SCALE" "$1" "$2" 2>/dev/null; }
 loupe_cell_is() { [ "$(loupe_cell "$1" "$2")" = "$3" ]; }
 loupe_side() { python3 "$E2E_DIR/loupe.py" side "$SCALE" 2>/dev/null; }
 loupe_side_is() { [ "$(loupe_side)" = "$1" ]; }
-scaled() { python3 -c "print(round($1 * $2))"; }
 # The middle of the dialog's preview of the new color.
 preview() {
     local x y
@@ -85,7 +81,6 @@ stop_desktop() {
     done
     PICOM_PID='' WM_PID=''
 }
-trap 'stop_desktop; cleanup' EXIT
 
 XVFB_SCREENS="-screen 0 2000x1400x24"
 start_display
@@ -107,11 +102,13 @@ for setup in "1 bare" "1.5 bare" "2 bare" "1 picom" "2 picom openbox"; do
     if [ "$compositor" = picom ]; then
         picom --config /dev/null --backend xrender >"$WORK/picom.log" 2>&1 &
         PICOM_PID=$!
+        track_pid "$PICOM_PID"
         wait_for 10 compositing || fail "picom did not start: $(cat "$WORK/picom.log")"
     fi
     if [ -n "$wm" ]; then
         openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
         WM_PID=$!
+        track_pid "$WM_PID"
         wait_for 10 wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
     fi
     start_program env QT_SCALE_FACTOR="$SCALE" "$app"

@@ -10,8 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
 
-dialog_shown() { [ -n "$(xdotool search --onlyvisible --name '^Color( |$)' 2>/dev/null)" ]; }
-dialog_gone() { ! dialog_shown; }
 loupe_cell() { python3 "$E2E_DIR/loupe.py" cell 1 "$1" "$2" 2>/dev/null; }
 loupe_cell_is() { [ "$(loupe_cell "$1" "$2")" = "$3" ]; }
 loupe_side() { python3 "$E2E_DIR/loupe.py" side 1 2>/dev/null; }
