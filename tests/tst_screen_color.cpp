@@ -435,7 +435,7 @@ void TestScreenColor::lostGrabEndsPicking()
         dialog->hide();
     }
     // As Escape: the color from before, the loupe and the grab gone, picking can start again.
-    QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    QTRY_COMPARE(dialog->currentColor(), QColor(0, 128, 255));
     QVERIFY(m_pointer.image.isNull());
     QVERIFY(!m_pointer.lost);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);

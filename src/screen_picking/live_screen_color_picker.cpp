@@ -198,8 +198,11 @@ bool LiveScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
-        // Another program took the focus, or the window went: keys no longer come here.
-        cancel();
+        // Another program took the focus, or the window went: keys no longer come here. The
+        // window may be on its way out (a dialog hides as it is destroyed), so the end is told
+        // from the event loop, and not at all once this picker is gone with it.
+        release();
+        QMetaObject::invokeMethod(this, &LiveScreenColorPicker::cancelled, Qt::QueuedConnection);
         return false;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
