@@ -8,9 +8,16 @@
 # corner), a burst of motions along a row of colors that each land where the loupe just was,
 # arrow keys through its place, and a click right after a jump; at scale 1, 1.5 and 2, on a bare
 # display and under a compositing manager (picom, with openbox at scale 2).
+#   e2e_loupe_jumps.sh PROGRAM [bare|composited]   (both without the second argument)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
+case ${2:-both} in
+bare) setups=("1 bare" "1.5 bare" "2 bare") ;;
+composited) setups=("1 picom" "2 picom openbox") ;;
+both) setups=("1 bare" "1.5 bare" "2 bare" "1 picom" "2 picom openbox") ;;
+*) fail "no such desktop: $2" ;;
+esac
 
 loupe_cell() { python3 "$E2E_DIR/loupe.py" cell "$SCALE" "$1" "$2" 2>/dev/null; }
 loupe_cell_is() { [ "$(loupe_cell "$1" "$2")" = "$3" ]; }
@@ -96,7 +103,7 @@ done
 python3 "$E2E_DIR/paint_root.py" "${paint[@]}"
 step() { X=$((1110 + 60 * $1)) Y=$((530 + 60 * $1)); } # X, Y: the middle of square N
 
-for setup in "1 bare" "1.5 bare" "2 bare" "1 picom" "2 picom openbox"; do
+for setup in "${setups[@]}"; do
     read -r SCALE compositor wm <<<"$setup"
     WHERE="at scale $SCALE, $compositor${wm:+ with $wm}"
     if [ "$compositor" = picom ]; then
