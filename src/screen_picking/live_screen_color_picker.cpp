@@ -5,6 +5,7 @@
 #include "screen_picking/live_screen_color_picker.h"
 
 #include "screen_picking/loupe.h"
+#include "support/keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -206,7 +207,7 @@ bool LiveScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const int step = (key->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+        const int step = arrowKeyStep(key->modifiers());
         switch (key->key()) {
         case Qt::Key_Escape:
             cancel();
