@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 #include "screen_picking/live_screen_color_picker.h"
+#include "screen_picking/loupe.h"
 #include "screen_picking/pixel_reader.h"
 #include "screen_picking/portal_color_picker.h"
 #include "screen_picking/x11_pixel_reader.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -28,18 +30,26 @@ using namespace tovrin::test;
 
 namespace {
 
-// Where the pointer is, where the last button went down, and whether the grab holds.
+// Where the pointer is, where the last button went down, what another program holds, and
+// what picking shows as the pointer.
 struct FakePointer
 {
     QPoint now;
     QPoint lastPress;
-    bool grabHolds = true;
+    HeldInput heldElsewhere = HeldInput::Nothing;
+    QImage image; // null while the pointer is its usual self
+    QPoint hotSpot;
+    std::function<void()> lost; // breaks the grab, as the X server does
 };
 
-// A screen whose color depends on the position; it cannot be read where x < 0.
+// A screen whose color depends on the position; it cannot be read where x < 0. As on a real
+// screen, windows that float above others (tool tips, popups, tool windows) cover it, each
+// in one color of its own; the pointer's image covers nothing.
 class FakeScreen : public PixelReader
 {
 public:
+    static constexpr QColor Covered{255, 0, 255};
+
     explicit FakeScreen(FakePointer *pointer) : m_pointer(pointer) {}
     QColor colorUnderPointer(QString *failure) const override
     {
@@ -49,7 +59,7 @@ public:
     {
         return colorAt(m_pointer->lastPress, failure);
     }
-    bool canGrab(QWindow *) const override { return m_pointer->grabHolds; }
+    HeldInput heldElsewhere(QWindow *) const override { return m_pointer->heldElsewhere; }
     QImage pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const override
     {
         QImage pixels(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
@@ -69,6 +79,18 @@ public:
         m_pointer->now += QPoint(dx, dy);
         return true;
     }
+    bool setPointerImage(QWindow *, const QImage &image, QPoint hotSpot) override
+    {
+        m_pointer->image = image;
+        m_pointer->hotSpot = hotSpot;
+        return true;
+    }
+    void watchGrab(QWindow *window, std::function<void()> lost) override
+    {
+        m_pointer->lost = window ? std::move(lost) : nullptr;
+    }
+
+    static QColor screenColor(QPoint point) { return QColor(point.x() % 256, point.y() % 256, 7); }
 
 private:
     static QColor colorAt(QPoint point, QString *failure)
@@ -77,10 +99,29 @@ private:
             *failure = u"unreadable"_s;
             return {};
         }
-        return QColor(point.x() % 256, point.y() % 256, 7);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (window->isVisible() && window->frameGeometry().contains(point) &&
+                (type == Qt::ToolTip || type == Qt::Popup || type == Qt::Tool))
+                return Covered;
+        }
+        return screenColor(point);
     }
     FakePointer *m_pointer;
 };
+
+// The color of the loupe's cell dx, dy from the middle one, as the pointer shows it at
+// scale 1: the magnified square lies Offset beyond the pointer, on whichever side it is.
+QColor loupeCell(const FakePointer &pointer, int dx, int dy)
+{
+    const QPoint hot = pointer.hotSpot;
+    const QPoint square(hot.x() >= Loupe::Width ? 0 : hot.x() + Loupe::Offset,
+                        hot.y() >= Loupe::Height ? 0 : hot.y() + Loupe::Offset);
+    const auto middle = [](int cell) {
+        return 1 + (Loupe::Radius + cell) * Loupe::Zoom + Loupe::Zoom / 2;
+    };
+    return pointer.image.pixelColor(square + QPoint(middle(dx), middle(dy)));
+}
 
 struct PortalColor
 {
@@ -107,6 +148,7 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &colo
 
 Q_DECLARE_METATYPE(PortalColor)
 Q_DECLARE_METATYPE(X11PixelFormat)
+Q_DECLARE_METATYPE(HeldInput)
 
 // The desktop portal's screenshot interface, as far as picking colors goes, answering with
 // whatever the test sets. It lives on its own connection to the test's private bus, and on its
@@ -152,10 +194,18 @@ private Q_SLOTS:
     void followsPointerAndTakesClick();
     void escapeRestoresEarlierColor();
     void unreadableScreenEndsPicking();
+    void foreignGrabStopsPicking_data();
     void foreignGrabStopsPicking();
     void keyboardMovesByDevicePixels();
+    void previewIsTheScreensOwn_data();
+    void previewIsTheScreensOwn();
+    void loupeShowsPixelsAroundPointer_data();
+    void loupeShowsPixelsAroundPointer();
+    void lostGrabEndsPicking_data();
+    void lostGrabEndsPicking();
     void decodesX11Pixels_data();
     void decodesX11Pixels();
+    void decodesX11Images();
     void noSourceNoButton();
     void portalAnswers_data();
     void portalAnswers();
@@ -258,10 +308,9 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     ColorDialog *dialog = openLiveDialog();
     auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
     auto *status = child<QLabel>(dialog, u"screenStatus"_s);
-    const auto loupe = &visibleLoupe;
     QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     movePointer(dialog, QPoint(40, 50));
-    QVERIFY(loupe());
+    QVERIFY(!m_pointer.image.isNull());
     QVERIFY2(status->isVisible() && status->text().contains(u"arrows"_s),
              qPrintable(status->text()));
 
@@ -278,28 +327,149 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     QTest::keyClick(dialog, Qt::Key_Space);
     QCOMPARE(dialog->currentColor(), QColor(40, 59, 7));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    QVERIFY(!loupe());
+    QVERIFY(m_pointer.image.isNull());
     QVERIFY(!status->isVisible());
     QVERIFY(dialog->isVisible());
 
     // However picking ends, the loupe goes: here the dialog closes while picking.
     QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
-    QVERIFY(loupe());
+    QVERIFY(!m_pointer.image.isNull());
     dialog->reject();
-    QVERIFY(!loupe());
+    QVERIFY(m_pointer.image.isNull());
+}
+
+void TestScreenColor::previewIsTheScreensOwn_data()
+{
+    // Pointer positions one motion each, then keys: R, D one device pixel right or down, with
+    // Shift ten where upper case. The loupe lies 24 to 125 pixels right of and below the
+    // pointer, or as far left and above near the screen's corner; a loupe that is a window
+    // would be read after each of these.
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QString>("keys");
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight();
+    QTest::newRow("a jump into the loupe's last place")
+        << QList<QPoint>{{100, 100}, {140, 150}} << QString();
+    QTest::newRow("a burst down and to the right")
+        << QList<QPoint>{{100, 100}, {130, 130}, {160, 165}, {190, 200}, {225, 230}} << QString();
+    QTest::newRow("a jump into the flipped loupe's place")
+        << QList<QPoint>{corner - QPoint(10, 10), corner - QPoint(60, 60)} << QString();
+    QTest::newRow("arrows into the loupe's place") << QList<QPoint>{{100, 100}} << u"RRRDDDrd"_s;
+}
+
+void TestScreenColor::previewIsTheScreensOwn()
+{
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QString, keys);
+    ColorDialog *dialog = openLiveDialog();
+    auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
+    for (const QPoint &to : moves)
+        movePointer(dialog, to);
+    for (const QChar key : keys)
+        QTest::keyClick(dialog, key.toLower() == u'r' ? Qt::Key_Right : Qt::Key_Down,
+                        key.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+
+    const QColor expected = FakeScreen::screenColor(m_pointer.now);
+    QCOMPARE(hex->text(), expected.name().toUpper());
+    QCOMPARE(loupeCell(m_pointer, 0, 0), expected);
+    m_pointer.lastPress = m_pointer.now;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(m_pointer.now),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &press);
+    QCOMPARE(dialog->currentColor(), expected);
+}
+
+void TestScreenColor::loupeShowsPixelsAroundPointer_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("above");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint middle = screen.center();
+    const QPoint corner = screen.bottomRight() - QPoint(10, 10);
+    QTest::newRow("mid-screen") << middle << false << false;
+    QTest::newRow("at the right edge") << QPoint(corner.x(), middle.y()) << true << false;
+    QTest::newRow("at the bottom edge") << QPoint(middle.x(), corner.y()) << false << true;
+    QTest::newRow("in the corner") << corner << true << true;
+}
+
+void TestScreenColor::loupeShowsPixelsAroundPointer()
+{
+    QFETCH(QPoint, pointer);
+    ColorDialog *dialog = openLiveDialog();
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
+    movePointer(dialog, pointer);
+
+    const QPoint hot = m_pointer.hotSpot;
+    QTEST(hot.x() >= Loupe::Width, "left");
+    QTEST(hot.y() >= Loupe::Height, "above");
+    // The pointed pixel itself stays bare, so the crosshair hides nothing.
+    QCOMPARE(m_pointer.image.pixelColor(hot).alpha(), 0);
+    for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(0, -1), QPoint(-5, 5)})
+        QCOMPARE(loupeCell(m_pointer, cell.x(), cell.y()), FakeScreen::screenColor(pointer + cell));
+}
+
+void TestScreenColor::lostGrabEndsPicking_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the grab broken") << u"grab"_s;
+    QTest::newRow("the focus taken away") << u"focus"_s;
+    QTest::newRow("the window hidden") << u"hide"_s;
+}
+
+void TestScreenColor::lostGrabEndsPicking()
+{
+    QFETCH(QString, how);
+    ColorDialog *dialog = openLiveDialog();
+    auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    movePointer(dialog, QPoint(18, 52));
+    QCOMPARE(dialog->currentColor(), QColor(18, 52, 7));
+    if (how == u"grab"_s) {
+        QVERIFY(m_pointer.lost);
+        m_pointer.lost();
+    } else if (how == u"focus"_s) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(dialog, &deactivate);
+    } else {
+        dialog->hide();
+    }
+    // As Escape: the color from before, the loupe and the grab gone, picking can start again.
+    QTRY_COMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    QVERIFY(m_pointer.image.isNull());
+    QVERIFY(!m_pointer.lost);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!child<QLabel>(dialog, u"screenStatus"_s)->isVisible());
+    // Moves after the loss reach the dialog as usual and pick nothing.
+    movePointer(dialog, QPoint(30, 40));
+    QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+}
+
+void TestScreenColor::foreignGrabStopsPicking_data()
+{
+    QTest::addColumn<HeldInput>("held");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pointer") << HeldInput::Pointer << u"holds the pointer;"_s;
+    QTest::newRow("keyboard") << HeldInput::Keyboard << u"holds the keyboard;"_s;
+    QTest::newRow("both") << HeldInput::Both << u"holds the pointer and the keyboard;"_s;
 }
 
 void TestScreenColor::foreignGrabStopsPicking()
 {
+    QFETCH(HeldInput, held);
+    QFETCH(QString, message);
     ColorDialog *dialog = openLiveDialog();
-    m_pointer.grabHolds = false;
+    m_pointer.heldElsewhere = held;
     QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QVERIFY(m_pointer.image.isNull());
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
     auto *status = child<QLabel>(dialog, u"screenStatus"_s);
     QVERIFY(status->isVisible());
-    QVERIFY2(status->text().contains(u"holds the pointer"_s), qPrintable(status->text()));
+    QVERIFY2(status->text().contains(message), qPrintable(status->text()));
     QVERIFY(child<QPushButton>(dialog, u"pickScreenColor"_s)->isEnabled());
 }
 
@@ -349,6 +519,24 @@ void TestScreenColor::decodesX11Pixels()
     const std::optional<QColor> color = decodeX11Pixel(
         reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()), format);
     QTEST(color.value_or(QColor()), "expected");
+}
+
+void TestScreenColor::decodesX11Images()
+{
+    // 16-bit pixels, three to a row: each row is padded to 32 bits, two bytes after the third.
+    const X11PixelFormat rgb565{true, 0xF800, 0x07E0, 0x001F, 16, false, 32};
+    const QByteArray rows("\xFF\xFF\x00\xF8\xE0\x07--"
+                          "\x1F\x00\x00\x00\xFF\xFF--",
+                          16);
+    const auto data = reinterpret_cast<const unsigned char *>(rows.constData());
+    const QImage image = decodeX11Image(data, int(rows.size()), QSize(3, 2), rgb565);
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(1, 0), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(2, 0), QColor(Qt::green));
+    QCOMPARE(image.pixelColor(0, 1), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(2, 1), QColor(Qt::white));
+    // The last row cut short: no image rather than a guess.
+    QVERIFY(decodeX11Image(data, int(rows.size()) - 4, QSize(3, 2), rgb565).isNull());
 }
 
 void TestScreenColor::noSourceNoButton()

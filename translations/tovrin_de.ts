@@ -157,6 +157,14 @@
         <source>The screen cannot be read here.</source>
         <translation>Der Bildschirm kann hier nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard; try again once it lets go.</source>
+        <translation>Ein anderes Programm hält die Tastatur; erneut versuchen, sobald es sie freigibt.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer and the keyboard; try again once it lets go.</source>
+        <translation>Ein anderes Programm hält Zeiger und Tastatur; erneut versuchen, sobald es sie freigibt.</translation>
+    </message>
 </context>
 <context>
     <name>PortalColorPicker</name>

@@ -157,6 +157,14 @@
         <source>The screen cannot be read here.</source>
         <translation>Aquí no se puede leer la pantalla.</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard; try again once it lets go.</source>
+        <translation>Otro programa retiene el teclado; vuelva a intentarlo cuando lo suelte.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer and the keyboard; try again once it lets go.</source>
+        <translation>Otro programa retiene el puntero y el teclado; vuelva a intentarlo cuando los suelte.</translation>
+    </message>
 </context>
 <context>
     <name>PortalColorPicker</name>

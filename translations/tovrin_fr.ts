@@ -157,6 +157,14 @@
         <source>The screen cannot be read here.</source>
         <translation>L&apos;écran ne peut pas être lu ici.</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard; try again once it lets go.</source>
+        <translation>Un autre programme retient le clavier&#xa0;; réessayez quand il l&apos;aura libéré.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer and the keyboard; try again once it lets go.</source>
+        <translation>Un autre programme retient le pointeur et le clavier&#xa0;; réessayez quand il les aura libérés.</translation>
+    </message>
 </context>
 <context>
     <name>PortalColorPicker</name>

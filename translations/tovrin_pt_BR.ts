@@ -157,6 +157,14 @@
         <source>The screen cannot be read here.</source>
         <translation>A tela não pode ser lida aqui.</translation>
     </message>
+    <message>
+        <source>Another program holds the keyboard; try again once it lets go.</source>
+        <translation>Outro programa está segurando o teclado; tente de novo quando ele o soltar.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer and the keyboard; try again once it lets go.</source>
+        <translation>Outro programa está segurando o ponteiro e o teclado; tente de novo quando ele os soltar.</translation>
+    </message>
 </context>
 <context>
     <name>PortalColorPicker</name>

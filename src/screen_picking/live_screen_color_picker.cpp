@@ -5,11 +5,13 @@
 #include "screen_picking/live_screen_color_picker.h"
 
 #include "screen_picking/loupe.h"
+#include "support/keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 LiveScreenColorPicker::LiveScreenColorPicker(std::unique_ptr<PixelReader> reader, QObject *parent)
     : ScreenColorPicker(parent), m_reader(std::move(reader))
@@ -25,16 +27,32 @@ void LiveScreenColorPicker::start(QWidget *host)
 {
     if (isPicking() || !host)
         return;
-    if (!m_reader->canGrab(host->windowHandle())) {
-        // Picking without the pointer would preview nothing and take a stale color.
+    // Picking without the pointer would preview nothing and take a stale color; without the
+    // keyboard, Escape would go to another program.
+    switch (m_reader->heldElsewhere(host->windowHandle())) {
+    case HeldInput::Nothing:
+        break;
+    case HeldInput::Pointer:
         Q_EMIT failed(tr("Another program holds the pointer; try again once it lets go."));
+        return;
+    case HeldInput::Keyboard:
+        Q_EMIT failed(tr("Another program holds the keyboard; try again once it lets go."));
+        return;
+    case HeldInput::Both:
+        Q_EMIT failed(
+            tr("Another program holds the pointer and the keyboard; try again once it lets go."));
         return;
     }
     m_host = host;
+    m_hostWindow = host->windowHandle();
     host->installEventFilter(this);
     host->setMouseTracking(true);
     host->grabMouse(Qt::CrossCursor);
     host->grabKeyboard();
+    m_reader->watchGrab(m_hostWindow, [picker = QPointer(this)] {
+        if (picker && picker->isPicking())
+            picker->cancel();
+    });
     // The pointer may already be where the user wants it.
     preview();
 }
@@ -47,38 +65,32 @@ QString LiveScreenColorPicker::hint() const
 
 namespace {
 
-struct LogicalPlace
+struct DevicePlace
 {
-    QScreen *screen;
-    QPoint pointer;
-    QRect area; // the screen, in the same coordinates
+    qreal ratio; // device pixels per logical pixel of the screen the pointer is on
+    QRect area;  // that screen, in device pixels
 };
 
-// The Qt screen and logical position of a device pixel. Qt keeps each screen's top-left
-// corner the same in both coordinates and scales from there by the screen's ratio.
-LogicalPlace logicalPlace(const PointerPlace &place)
+// Qt keeps each screen's top-left corner the same in logical and device coordinates and
+// scales from there by the screen's ratio; it follows RandR as monitors come and go.
+DevicePlace devicePlace(const PointerPlace &place)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
+    const QRect whole(QPoint(0, 0), place.screenSize);
     // Separate X screens: Qt has one screen for each, in the same order, each with an origin
     // of its own; Qt 6.4 may report a geometry that ignores the screen's ratio, so the area
     // comes from the device size.
-    if (place.screenCount > 1 && place.screen >= 0 && place.screen < screens.size()) {
-        QScreen *screen = screens[place.screen];
-        const qreal ratio = screen->devicePixelRatio();
-        return {screen, (QPointF(place.device) / ratio).toPoint(),
-                QRect(QPoint(0, 0), (QSizeF(place.screenSize) / ratio).toSize())};
-    }
+    if (place.screenCount > 1 && place.screen >= 0 && place.screen < screens.size())
+        return {screens[place.screen]->devicePixelRatio(), whole};
     // One X screen with its monitors side by side.
     for (QScreen *screen : screens) {
-        const QPoint origin = screen->geometry().topLeft();
         const qreal ratio = screen->devicePixelRatio();
-        const QRect native(origin, screen->geometry().size() * ratio);
+        const QRect native(screen->geometry().topLeft(), screen->geometry().size() * ratio);
         if (native.contains(place.device))
-            return {screen, origin + (QPointF(place.device - origin) / ratio).toPoint(),
-                    screen->geometry()};
+            return {ratio, whole.isEmpty() ? native : native & whole};
     }
     QScreen *primary = QGuiApplication::primaryScreen();
-    return {primary, place.device, primary ? primary->geometry() : QRect()};
+    return {primary ? primary->devicePixelRatio() : 1.0, whole};
 }
 
 } // namespace
@@ -99,10 +111,17 @@ void LiveScreenColorPicker::preview()
         Q_EMIT failed(failure.isEmpty() ? tr("The screen cannot be read here.") : failure);
         return;
     }
-    if (!m_loupe)
-        m_loupe = std::make_unique<Loupe>();
-    const LogicalPlace where = logicalPlace(place);
-    m_loupe->showPixels(pixels, where.pointer, where.screen, where.area);
+    // The loupe is the pointer's own image, not a window beside it: the X server leaves the
+    // pointer out of every read, so what is read is the screen's own pixels after any jump
+    // or burst, under a compositing manager and on every X screen alike, and the loupe moves
+    // with the pointer at once. A window would have to leave before each read, and what it
+    // uncovers (other programs, a compositor) is repainted late; a snapshot taken when
+    // picking starts would freeze moving content and cost a whole screen's read. The price is
+    // a new pointer image for each preview, about 70 KB at scale 1.
+    const DevicePlace where = devicePlace(place);
+    const Loupe::Image loupe = Loupe::draw(pixels, place.device, where.area, where.ratio);
+    if (m_reader->setPointerImage(m_hostWindow, loupe.image, loupe.hotSpot))
+        m_loupeShown = true;
     Q_EMIT previewed(color);
 }
 
@@ -117,9 +136,18 @@ void LiveScreenColorPicker::abort()
     release();
 }
 
+void LiveScreenColorPicker::cancel()
+{
+    release();
+    Q_EMIT cancelled();
+}
+
 void LiveScreenColorPicker::release()
 {
-    m_loupe.reset(); // gone however picking ends
+    // The loupe goes however picking ends.
+    if (std::exchange(m_loupeShown, false))
+        m_reader->setPointerImage(m_hostWindow, QImage(), QPoint());
+    m_reader->watchGrab(nullptr, nullptr);
     if (!m_host)
         return;
     QWidget *host = m_host;
@@ -169,13 +197,20 @@ bool LiveScreenColorPicker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyRelease:
         return true;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // Another program took the focus, or the window went: keys no longer come here. The
+        // window may be on its way out (a dialog hides as it is destroyed), so the end is told
+        // from the event loop, and not at all once this picker is gone with it.
+        release();
+        QMetaObject::invokeMethod(this, &LiveScreenColorPicker::cancelled, Qt::QueuedConnection);
+        return false;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const int step = (key->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+        const int step = arrowKeyStep(key->modifiers());
         switch (key->key()) {
         case Qt::Key_Escape:
-            release();
-            Q_EMIT cancelled();
+            cancel();
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:

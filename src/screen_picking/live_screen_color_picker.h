@@ -10,11 +10,10 @@
 #include <QPointer>
 #include <memory>
 
-class Loupe;
-
 // Picks where programs may read the screen (X11): the host holds pointer and keyboard, the
-// color under the pointer is previewed as it moves, with a loupe beside the pointer; arrows
-// move the pointer by device pixels, a click, Enter or Space takes it, Escape cancels.
+// color under the pointer is previewed as it moves, with a loupe as the pointer; arrows move
+// the pointer by device pixels, a click, Enter or Space takes it, Escape cancels, and so does
+// losing pointer or keyboard to another program.
 class LiveScreenColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
@@ -37,9 +36,11 @@ private:
     void preview();
     void nudge(int dx, int dy);
     void release();
+    void cancel();
     void take(Moment moment);
 
     std::unique_ptr<PixelReader> m_reader;
     QPointer<QWidget> m_host;
-    std::unique_ptr<Loupe> m_loupe;
+    QPointer<QWindow> m_hostWindow;
+    bool m_loupeShown = false;
 };

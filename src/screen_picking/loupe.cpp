@@ -4,63 +4,36 @@
 
 #include "screen_picking/loupe.h"
 
+#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <QPalette>
+#include <cmath>
 
-using namespace Qt::StringLiterals;
+namespace Loupe {
 
 namespace {
-constexpr int Cells = 2 * Loupe::Radius + 1;
-constexpr int Field = Cells * Loupe::Zoom;
-constexpr int TextHeight = 18;
-} // namespace
 
-Loupe::Loupe()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
-{
-    setObjectName(u"loupe"_s);
-    setWindowTitle(u"Tovrin loupe"_s);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(Field + 2, Field + 2 + TextHeight);
-}
+constexpr int Cells = 2 * Radius + 1;
+constexpr int Field = Cells * Zoom;
+constexpr int Gap = 4; // of the crosshair around the pointed pixel, in logical pixels
+constexpr int Arm = 11;
 
-void Loupe::showPixels(const QImage &pixels, QPoint pointer, QScreen *screen, const QRect &area)
+void drawSquare(QPainter &painter, const QImage &pixels)
 {
-    m_pixels = pixels;
-    m_beyondEdge = false;
-    for (int y = 0; y < pixels.height() && !m_beyondEdge; ++y)
-        for (int x = 0; x < pixels.width() && !m_beyondEdge; ++x)
-            m_beyondEdge = qAlpha(pixels.pixel(x, y)) == 0;
-    // Below and right of the pointer, or above and left where the screen ends: never over
-    // the pixels shown, which lie within Radius device pixels of the pointer.
-    QPoint at = pointer + QPoint(Offset, Offset);
-    if (at.x() + width() > area.right() + 1)
-        at.setX(pointer.x() - Offset - width());
-    if (at.y() + height() > area.bottom() + 1)
-        at.setY(pointer.y() - Offset - height());
-    if (screen && this->screen() != screen)
-        setScreen(screen);
-    move(at);
-    if (isHidden())
-        show();
-    update();
-}
-
-void Loupe::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (m_pixels.isNull())
-        return;
+    const QPalette palette = QGuiApplication::palette();
+    const QRect frame(0, 0, Width, Height);
+    painter.fillRect(frame, palette.color(QPalette::Window));
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     // Cells beyond the screen's edge stay transparent and show a plain hatch, not a color.
     const QRect field(1, 1, Field, Field);
-    if (m_beyondEdge)
-        painter.fillRect(field, QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
-    painter.drawImage(field, m_pixels); // each pixel a Zoom x Zoom square, not smoothed
+    bool beyondEdge = false;
+    for (int y = 0; y < pixels.height() && !beyondEdge; ++y)
+        for (int x = 0; x < pixels.width() && !beyondEdge; ++x)
+            beyondEdge = qAlpha(pixels.pixel(x, y)) == 0;
+    if (beyondEdge)
+        painter.fillRect(field, QBrush(palette.color(QPalette::Mid), Qt::BDiagPattern));
+    painter.drawImage(field, pixels); // each pixel a Zoom x Zoom square, not smoothed
     // The grid between cells, then the middle cell outlined black and white.
     painter.setPen(QColor(128, 128, 128, 110));
     for (int i = 1; i < Cells; ++i) {
@@ -72,8 +45,45 @@ void Loupe::paintEvent(QPaintEvent *)
     painter.drawRect(middle.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);
     painter.drawRect(middle.adjusted(-2, -2, 1, 1));
-    const QColor center = m_pixels.pixelColor(Radius, Radius);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(QRect(1, Field + 1, Field, TextHeight), Qt::AlignCenter,
-                     center.name().toUpper());
+                     pixels.pixelColor(Radius, Radius).name().toUpper());
 }
+
+} // namespace
+
+Image draw(const QImage &pixels, QPoint pointer, const QRect &area, qreal ratio)
+{
+    const auto device = [ratio](int logical) { return int(std::ceil(logical * ratio)); };
+    const int arm = device(Arm), gap = device(Gap), offset = device(Offset);
+    const QSize square(device(Width), device(Height));
+    // Below and right of the pointer, or above and left where the screen ends.
+    const bool left = pointer.x() + offset + square.width() > area.right() + 1;
+    const bool above = pointer.y() + offset + square.height() > area.bottom() + 1;
+    Image loupe;
+    loupe.hotSpot =
+        QPoint(left ? offset + square.width() : arm, above ? offset + square.height() : arm);
+    loupe.square = QRect(QPoint(left ? 0 : arm + offset, above ? 0 : arm + offset), square);
+    loupe.image = QImage(arm + 1 + offset + square.width(), arm + 1 + offset + square.height(),
+                         QImage::Format_ARGB32_Premultiplied);
+    loupe.image.fill(Qt::transparent);
+
+    QPainter painter(&loupe.image);
+    // The crosshair, white around black so that it shows on any color.
+    const QPoint hot = loupe.hotSpot;
+    const int thick = std::max(1, device(1));
+    for (const auto &[pen, width] :
+         {std::pair{QColor(Qt::white), 3 * thick}, std::pair{QColor(Qt::black), thick}}) {
+        painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::FlatCap));
+        const QPointF middle = QPointF(hot) + QPointF(0.5, 0.5);
+        for (const QPointF &direction :
+             {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+            painter.drawLine(middle + direction * (gap + 0.5), middle + direction * (arm + 0.5));
+    }
+    painter.translate(loupe.square.topLeft());
+    painter.scale(ratio, ratio);
+    drawSquare(painter, pixels);
+    return loupe;
+}
+
+} // namespace Loupe

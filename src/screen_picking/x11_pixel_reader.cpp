@@ -4,20 +4,42 @@
 
 #include "screen_picking/x11_pixel_reader.h"
 
-#include <QCoreApplication>
+#include "support/logging.h"
+
 #include <QGuiApplication>
-#include <QRect>
+#include <QTimer>
 #include <QWindow>
+#include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+#include <xcb/render.h>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
 namespace {
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The reply to a request, or null with the X error that refused it logged.
+template <typename Reply, typename Cookie>
+ReplyPtr<Reply> replyTo(const char *request, xcb_connection_t *connection, Cookie cookie,
+                        Reply *(*get)(xcb_connection_t *, Cookie, xcb_generic_error_t **))
+{
+    xcb_generic_error_t *error = nullptr;
+    ReplyPtr<Reply> reply(get(connection, cookie, &error), &std::free);
+    if (error) {
+        qCWarning(lcScreenPicking, "%s failed: X error %d (request %d.%d, resource 0x%x)", request,
+                  int(error->error_code), int(error->major_code), int(error->minor_code),
+                  error->resource_id);
+        std::free(error);
+    } else if (!reply) {
+        qCWarning(lcScreenPicking, "%s failed: the connection to the X server is broken", request);
+    }
+    return reply;
+}
 
 int channel(quint32 pixel, quint32 mask)
 {
@@ -77,6 +99,29 @@ std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
                   channel(pixel, format.blueMask));
 }
 
+QImage decodeX11Image(const unsigned char *data, int length, QSize size,
+                      const X11PixelFormat &format)
+{
+    if (size.isEmpty() || format.bitsPerPixel <= 0)
+        return {};
+    const int bytes = format.bitsPerPixel / 8;
+    const int pad = std::max(8, format.scanlinePad);
+    const int stride = (size.width() * format.bitsPerPixel + pad - 1) / pad * (pad / 8);
+    QImage pixels(size, QImage::Format_ARGB32);
+    for (int row = 0; row < size.height(); ++row) {
+        for (int column = 0; column < size.width(); ++column) {
+            const int offset = row * stride + column * bytes;
+            const std::optional<QColor> color =
+                offset < length ? decodeX11Pixel(data + offset, length - offset, format)
+                                : std::nullopt;
+            if (!color)
+                return {};
+            pixels.setPixelColor(column, row, *color);
+        }
+    }
+    return pixels;
+}
+
 namespace {
 
 xcb_connection_t *x11Connection()
@@ -85,14 +130,54 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-const xcb_screen_t *screenOfRoot(xcb_connection_t *connection, xcb_window_t root)
+// One X screen, found by its root window: its number and how many the display has.
+struct ScreenOfRoot
 {
+    const xcb_screen_t *screen = nullptr;
+    int number = -1;
+    int count = 0;
+};
+
+ScreenOfRoot screenOfRoot(xcb_connection_t *connection, xcb_window_t root)
+{
+    ScreenOfRoot found;
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
-         xcb_screen_next(&screens)) {
-        if (screens.data->root == root)
-            return screens.data;
+         xcb_screen_next(&screens), ++found.count) {
+        if (screens.data->root == root) {
+            found.screen = screens.data;
+            found.number = found.count;
+        }
     }
-    return nullptr;
+    return found;
+}
+
+// The picture format of 32-bit pixels with alpha, which cursors in color are made of;
+// 0 where the server has none (RENDER before 0.5 has no such cursors).
+xcb_render_pictformat_t cursorFormat(xcb_connection_t *connection)
+{
+    const xcb_query_extension_reply_t *render = xcb_get_extension_data(connection, &xcb_render_id);
+    if (!render || !render->present)
+        return 0;
+    const auto version =
+        replyTo("RenderQueryVersion", connection, xcb_render_query_version(connection, 0, 11),
+                xcb_render_query_version_reply);
+    if (!version || (version->major_version == 0 && version->minor_version < 5))
+        return 0;
+    const auto formats =
+        replyTo("RenderQueryPictFormats", connection, xcb_render_query_pict_formats(connection),
+                xcb_render_query_pict_formats_reply);
+    if (!formats)
+        return 0;
+    for (auto info = xcb_render_query_pict_formats_formats_iterator(formats.get()); info.rem;
+         xcb_render_pictforminfo_next(&info)) {
+        const xcb_render_directformat_t &direct = info.data->direct;
+        if (info.data->type == XCB_RENDER_PICT_TYPE_DIRECT && info.data->depth == 32 &&
+            direct.alpha_mask == 0xff && direct.alpha_shift == 24 && direct.red_mask == 0xff &&
+            direct.red_shift == 16 && direct.green_mask == 0xff && direct.green_shift == 8 &&
+            direct.blue_mask == 0xff && direct.blue_shift == 0)
+            return info.data->id;
+    }
+    return 0;
 }
 
 } // namespace
@@ -113,6 +198,10 @@ X11PixelReader::~X11PixelReader()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (xcb_connection_t *connection = m_cursor ? x11Connection() : nullptr) {
+        xcb_free_cursor(connection, m_cursor);
+        xcb_flush(connection);
+    }
 }
 
 bool X11PixelReader::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -132,31 +221,49 @@ bool X11PixelReader::nativeEventFilter(const QByteArray &eventType, void *messag
             // Whole device pixels: the position is 16.16 fixed point.
             m_lastPress = RootPoint{press->root, press->root_x >> 16, press->root_y >> 16};
         }
+    } else if (m_watched) {
+        // The server ends every grab of a window that stops being viewable, and says so only
+        // through these.
+        if (type == XCB_UNMAP_NOTIFY &&
+            static_cast<const xcb_unmap_notify_event_t *>(message)->window == m_watched)
+            grabLost("its window was unmapped");
+        else if (type == XCB_DESTROY_NOTIFY &&
+                 static_cast<const xcb_destroy_notify_event_t *>(message)->window == m_watched)
+            grabLost("its window was destroyed");
     }
     return false; // Qt handles every event as usual
 }
 
-bool X11PixelReader::canGrab(QWindow *window) const
+void X11PixelReader::watchGrab(QWindow *window, std::function<void()> lost)
+{
+    m_watched = window && lost ? static_cast<quint32>(window->winId()) : 0;
+    m_lost = m_watched ? std::move(lost) : nullptr;
+}
+
+void X11PixelReader::grabLost(const char *why)
+{
+    qCInfo(lcScreenPicking, "Picking lost the pointer and keyboard: %s", why);
+    m_watched = 0;
+    // Not from inside Qt's handling of the event: the caller releases what Qt holds.
+    QTimer::singleShot(0, qApp, std::exchange(m_lost, nullptr));
+}
+
+HeldInput X11PixelReader::heldElsewhere(QWindow *window) const
 {
     // Qt reports a grab that another program keeps as taken, so try it here first and let
     // go at once; Qt then grabs for real.
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window)
-        return false;
+        return HeldInput::Both;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const ReplyPtr<xcb_grab_pointer_reply_t> pointer(
-        xcb_grab_pointer_reply(connection,
-                               xcb_grab_pointer(connection, false, id, 0, XCB_GRAB_MODE_ASYNC,
-                                                XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                                                XCB_CURRENT_TIME),
-                               nullptr),
-        &std::free);
-    const ReplyPtr<xcb_grab_keyboard_reply_t> keyboard(
-        xcb_grab_keyboard_reply(connection,
-                                xcb_grab_keyboard(connection, false, id, XCB_CURRENT_TIME,
-                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                nullptr),
-        &std::free);
+    const auto pointerCookie =
+        xcb_grab_pointer(connection, false, id, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const auto keyboardCookie = xcb_grab_keyboard(connection, false, id, XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const auto pointer = replyTo("GrabPointer", connection, pointerCookie, xcb_grab_pointer_reply);
+    const auto keyboard =
+        replyTo("GrabKeyboard", connection, keyboardCookie, xcb_grab_keyboard_reply);
     const bool pointerFree = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS;
     const bool keyboardFree = keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
     if (pointerFree)
@@ -164,17 +271,25 @@ bool X11PixelReader::canGrab(QWindow *window) const
     if (keyboardFree)
         xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
     xcb_flush(connection);
-    return pointerFree && keyboardFree;
+    if (pointer && !pointerFree)
+        qCInfo(lcScreenPicking, "The pointer cannot be grabbed: status %d", int(pointer->status));
+    if (keyboard && !keyboardFree)
+        qCInfo(lcScreenPicking, "The keyboard cannot be grabbed: status %d", int(keyboard->status));
+    if (pointerFree)
+        return keyboardFree ? HeldInput::Nothing : HeldInput::Keyboard;
+    return keyboardFree ? HeldInput::Pointer : HeldInput::Both;
 }
 
 QColor X11PixelReader::colorAtLastPress(QString *failure) const
 {
     if (!m_lastPress)
         return colorUnderPointer(failure);
-    return colorAt(*m_lastPress, failure);
+    const QImage pixel =
+        readArea(m_lastPress->root, QRect(m_lastPress->x, m_lastPress->y, 1, 1), failure);
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
-std::optional<X11PixelReader::RootPoint> X11PixelReader::pointerPosition(QString *failure) const
+std::optional<X11PixelReader::Pointer> X11PixelReader::pointer(QString *failure) const
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection) {
@@ -182,84 +297,96 @@ std::optional<X11PixelReader::RootPoint> X11PixelReader::pointerPosition(QString
         return std::nullopt;
     }
     // Qt rounds pointer positions to logical pixels, which above scale 1 can name a
-    // neighbour: ask the X server, in device pixels.
-    const xcb_screen_t *first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const ReplyPtr<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, first->root), nullptr),
-        &std::free);
-    if (!pointer) {
+    // neighbour: ask the X server, in device pixels. RandR may have resized any screen since
+    // the connection's setup: ask each its size in the same round trip.
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const auto pointerCookie =
+        xcb_query_pointer(connection, xcb_setup_roots_iterator(setup).data->root);
+    std::vector<std::pair<xcb_window_t, xcb_get_geometry_cookie_t>> sizes;
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens))
+        sizes.emplace_back(screens.data->root, xcb_get_geometry(connection, screens.data->root));
+    const auto position =
+        replyTo("QueryPointer", connection, pointerCookie, xcb_query_pointer_reply);
+    QSize rootSize;
+    for (const auto &[root, cookie] : sizes) {
+        const auto geometry = replyTo("GetGeometry", connection, cookie, xcb_get_geometry_reply);
+        if (geometry && position && root == position->root)
+            rootSize = QSize(geometry->width, geometry->height);
+    }
+    if (!position) {
         *failure = tr("The pointer cannot be found on the screen.");
         return std::nullopt;
     }
+    if (rootSize.isEmpty()) {
+        *failure = tr("The screen cannot be read here.");
+        return std::nullopt;
+    }
     // With several X screens the reply names the pointer's own.
-    return RootPoint{pointer->root, pointer->root_x, pointer->root_y};
+    return Pointer{{position->root, position->root_x, position->root_y}, rootSize};
 }
 
 QColor X11PixelReader::colorUnderPointer(QString *failure) const
 {
-    const std::optional<RootPoint> pointer = pointerPosition(failure);
-    return pointer ? colorAt(*pointer, failure) : QColor();
+    const std::optional<Pointer> now = pointer(failure);
+    if (!now)
+        return {};
+    const QImage pixel =
+        readArea(now->point.root, QRect(now->point.x, now->point.y, 1, 1), failure);
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
 }
 
 QImage X11PixelReader::pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const
 {
-    const std::optional<RootPoint> pointer = pointerPosition(failure);
-    xcb_connection_t *connection = x11Connection();
-    const xcb_screen_t *screen = pointer ? screenOfRoot(connection, pointer->root) : nullptr;
-    if (screen) {
-        place->device = QPoint(pointer->x, pointer->y);
-        place->screenSize = QSize(screen->width_in_pixels, screen->height_in_pixels);
-        place->screen = -1;
-        place->screenCount = 0;
-        for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
-             xcb_screen_next(&screens)) {
-            if (screens.data->root == pointer->root)
-                place->screen = place->screenCount;
-            ++place->screenCount;
-        }
-    }
-    const std::optional<X11PixelFormat> format =
-        screen ? rootFormat(connection, screen) : std::nullopt;
-    if (!format) {
-        if (failure->isEmpty())
-            *failure = tr("The screen cannot be read here.");
+    const std::optional<Pointer> now = pointer(failure);
+    if (!now)
         return {};
-    }
+    const ScreenOfRoot screen = screenOfRoot(x11Connection(), now->point.root);
+    place->device = QPoint(now->point.x, now->point.y);
+    place->screenSize = now->rootSize;
+    place->screen = screen.number;
+    place->screenCount = screen.count;
     const int side = 2 * radius + 1;
-    const QRect wanted(pointer->x - radius, pointer->y - radius, side, side);
-    const QRect visible = wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    const QRect wanted(now->point.x - radius, now->point.y - radius, side, side);
+    const QRect visible = wanted & QRect(QPoint(0, 0), now->rootSize);
+    const QImage read = readArea(now->point.root, visible, failure);
+    if (read.isNull())
+        return {};
     QImage pixels(side, side, QImage::Format_ARGB32);
     pixels.fill(Qt::transparent);
-    const ReplyPtr<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
-                                          qint16(visible.x()), qint16(visible.y()),
-                                          quint16(visible.width()), quint16(visible.height()), ~0u),
-                            nullptr),
-        &std::free);
+    for (int row = 0; row < read.height(); ++row)
+        std::copy_n(reinterpret_cast<const QRgb *>(read.constScanLine(row)), read.width(),
+                    reinterpret_cast<QRgb *>(pixels.scanLine(visible.y() - wanted.y() + row)) +
+                        (visible.x() - wanted.x()));
+    return pixels;
+}
+
+QImage X11PixelReader::readArea(quint32 root, const QRect &area, QString *failure) const
+{
+    xcb_connection_t *connection = x11Connection();
+    const xcb_screen_t *screen = connection ? screenOfRoot(connection, root).screen : nullptr;
+    if (!screen || area.isEmpty()) {
+        *failure = tr("The screen cannot be read here.");
+        return {};
+    }
+    const std::optional<X11PixelFormat> format = rootFormat(connection, screen);
+    if (!format) {
+        *failure = tr("This screen's color format cannot be read.");
+        return {};
+    }
+    const auto image =
+        replyTo("GetImage", connection,
+                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(area.x()),
+                              qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0u),
+                xcb_get_image_reply);
     if (!image) {
         *failure = tr("The screen cannot be read here.");
         return {};
     }
-    const unsigned char *data = xcb_get_image_data(image.get());
-    const int length = xcb_get_image_data_length(image.get());
-    const int bytes = format->bitsPerPixel / 8;
-    const int pad = std::max(8, format->scanlinePad);
-    const int stride = (visible.width() * format->bitsPerPixel + pad - 1) / pad * (pad / 8);
-    for (int row = 0; row < visible.height(); ++row) {
-        for (int column = 0; column < visible.width(); ++column) {
-            const int offset = row * stride + column * bytes;
-            const std::optional<QColor> color =
-                offset < length ? decodeX11Pixel(data + offset, length - offset, *format)
-                                : std::nullopt;
-            if (!color) {
-                *failure = tr("This screen's color format cannot be read.");
-                return {};
-            }
-            pixels.setPixelColor(visible.x() - wanted.x() + column, visible.y() - wanted.y() + row,
-                                 *color);
-        }
-    }
+    const QImage pixels =
+        decodeX11Image(xcb_get_image_data(image.get()), xcb_get_image_data_length(image.get()),
+                       area.size(), *format);
+    if (pixels.isNull())
+        *failure = tr("This screen's color format cannot be read.");
     return pixels;
 }
 
@@ -273,30 +400,69 @@ bool X11PixelReader::movePointer(int dx, int dy)
     return true;
 }
 
-QColor X11PixelReader::colorAt(const RootPoint &point, QString *failure) const
+bool X11PixelReader::setPointerImage(QWindow *window, const QImage &image, QPoint hotSpot)
 {
-    const auto fail = [failure](const QString &reason) {
-        *failure = reason;
-        return QColor();
-    };
     xcb_connection_t *connection = x11Connection();
-    const xcb_screen_t *screen = connection ? screenOfRoot(connection, point.root) : nullptr;
-    if (!screen)
-        return fail(tr("The screen cannot be read here."));
-    const ReplyPtr<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
-                                          qint16(point.x), qint16(point.y), 1, 1, ~0u),
-                            nullptr),
-        &std::free);
-    if (!image)
-        return fail(tr("The screen cannot be read here."));
-    const std::optional<X11PixelFormat> format = rootFormat(connection, screen);
-    const std::optional<QColor> color =
-        format ? decodeX11Pixel(xcb_get_image_data(image.get()),
-                                xcb_get_image_data_length(image.get()), *format)
-               : std::nullopt;
-    if (!color)
-        return fail(tr("This screen's color format cannot be read."));
-    return *color;
+    if (!connection)
+        return false;
+    if (image.isNull()) {
+        if (m_cursor) {
+            // The parent's pointer until Qt sets the window's own again.
+            const quint32 none = XCB_NONE;
+            if (window)
+                xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window->winId()),
+                                             XCB_CW_CURSOR, &none);
+            xcb_free_cursor(connection, std::exchange(m_cursor, 0));
+            xcb_flush(connection);
+        }
+        return true;
+    }
+    if (!m_cursorFormat) {
+        m_cursorFormat = cursorFormat(connection);
+        if (!*m_cursorFormat)
+            qCWarning(lcScreenPicking, "No loupe: the X server has no cursors in color (RENDER)");
+    }
+    if (!window || !*m_cursorFormat || !QRect(QPoint(0, 0), image.size()).contains(hotSpot))
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool serverMsbFirst =
+        xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    if (serverMsbFirst != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        for (int row = 0; row < argb.height(); ++row) {
+            auto *line = reinterpret_cast<quint32 *>(argb.scanLine(row));
+            std::transform(line, line + argb.width(), line, [](quint32 p) { return qbswap(p); });
+        }
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, 32, pixmap, root, quint16(argb.width()), quint16(argb.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    // In bands that each fit one request.
+    const int rowBytes = int(argb.bytesPerLine());
+    const int maximumBytes =
+        int(std::min<quint32>(xcb_get_maximum_request_length(connection), 1u << 20)) * 4 - 64;
+    const int bandRows = std::max(1, maximumBytes / rowBytes);
+    for (int top = 0; top < argb.height(); top += bandRows) {
+        const int rows = std::min(bandRows, argb.height() - top);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, quint16(argb.width()),
+                      quint16(rows), 0, qint16(top), 0, 32, quint32(rows * rowBytes),
+                      argb.constScanLine(top));
+    }
+    const xcb_render_picture_t picture = xcb_generate_id(connection);
+    xcb_render_create_picture(connection, picture, pixmap, *m_cursorFormat, 0, nullptr);
+    const xcb_cursor_t cursor = xcb_generate_id(connection);
+    xcb_render_create_cursor(connection, cursor, picture, quint16(hotSpot.x()),
+                             quint16(hotSpot.y()));
+    xcb_render_free_picture(connection, picture);
+    xcb_free_gc(connection, gc);
+    xcb_free_pixmap(connection, pixmap);
+    // Qt's grab names no cursor of its own, so the grab window's is the one shown everywhere.
+    xcb_change_window_attributes(connection, id, XCB_CW_CURSOR, &cursor);
+    if (m_cursor)
+        xcb_free_cursor(connection, m_cursor);
+    m_cursor = cursor;
+    xcb_flush(connection);
+    return true;
 }

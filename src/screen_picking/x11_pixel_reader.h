@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QRect>
 
 #include <optional>
 
@@ -28,8 +29,14 @@ struct X11PixelFormat
 std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
                                      const X11PixelFormat &format);
 
+// A Z-format image of size as X11 returns it, as opaque colors; a null image where the
+// format holds no colors of its own or the data is short.
+QImage decodeX11Image(const unsigned char *data, int length, QSize size,
+                      const X11PixelFormat &format);
+
 // Reads pixels from the X server at device resolution, on whichever screen the pointer is.
-// It watches the X events for button presses, whose position Qt rounds to logical pixels.
+// It watches the X events for button presses, whose position Qt rounds to logical pixels,
+// and for the end of the host's window while picking.
 class X11PixelReader : public PixelReader, public QAbstractNativeEventFilter
 {
     Q_DECLARE_TR_FUNCTIONS(X11PixelReader)
@@ -40,9 +47,11 @@ public:
 
     QColor colorUnderPointer(QString *failure) const override;
     QColor colorAtLastPress(QString *failure) const override;
-    bool canGrab(QWindow *window) const override;
+    HeldInput heldElsewhere(QWindow *window) const override;
     QImage pixelsAroundPointer(int radius, PointerPlace *place, QString *failure) const override;
     bool movePointer(int dx, int dy) override;
+    bool setPointerImage(QWindow *window, const QImage &image, QPoint hotSpot) override;
+    void watchGrab(QWindow *window, std::function<void()> lost) override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
@@ -54,9 +63,19 @@ private:
         int x = 0;
         int y = 0;
     };
-    QColor colorAt(const RootPoint &point, QString *failure) const;
-    std::optional<RootPoint> pointerPosition(QString *failure) const;
+    struct Pointer
+    {
+        RootPoint point;
+        QSize rootSize; // as the screen is now, which RandR may have changed
+    };
+    QImage readArea(quint32 root, const QRect &area, QString *failure) const;
+    std::optional<Pointer> pointer(QString *failure) const;
+    void grabLost(const char *why);
 
     std::optional<quint8> m_inputExtension;
     std::optional<RootPoint> m_lastPress;
+    std::optional<quint32> m_cursorFormat; // of cursors in color; 0 where the server has none
+    quint32 m_cursor = 0;
+    quint32 m_watched = 0;
+    std::function<void()> m_lost;
 };

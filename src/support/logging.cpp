@@ -5,3 +5,4 @@
 #include "support/logging.h"
 
 Q_LOGGING_CATEGORY(lcHandlers, "tovrin.handlers", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcScreenPicking, "tovrin.screenpicking", QtWarningMsg)

@@ -8,3 +8,5 @@
 
 // Failures the program reports and survives. QT_LOGGING_RULES="tovrin.*=false" silences them.
 Q_DECLARE_LOGGING_CATEGORY(lcHandlers)
+// Why the screen could not be read or the pointer held, in more detail than the user's line.
+Q_DECLARE_LOGGING_CATEGORY(lcScreenPicking)

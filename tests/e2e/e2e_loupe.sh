@@ -3,30 +3,18 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Picking the exact pixel on X11: the loupe beside the pointer shows the pixels under it, the
-# arrow keys move by one device pixel (ten with Shift), Enter takes it; at scale 1.5 too; and
-# with two X screens the pixel taken is the one on the pointer's screen.
+# Picking the exact pixel on X11: the loupe that the pointer becomes shows the pixels around
+# it, the arrow keys move by one device pixel (ten with Shift), Enter takes it; at scale 1.5
+# too; near the screen's corner it flips to the other side.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
 
-loupe() { xdotool search --onlyvisible --name '^Tovrin loupe$' 2>/dev/null | head -1; }
-loupe_gone() { [ -z "$(loupe)" ]; }
-# loupe_cell DX DY: the color of the loupe's cell DX, DY from the middle one; its cells are
-# 9 logical pixels wide behind a 1-pixel border, at the scale of the running program.
-loupe_cell() {
-    local id x y
-    id=$(loupe)
-    [ -n "$id" ] || return 1
-    read -r x y < <(xwininfo -id "$id" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    screen_pixel $((x + $(scaled $((1 + (5 + $1) * 9 + 4)).5 "$SCALE"))) \
-        $((y + $(scaled $((1 + (5 + $2) * 9 + 4)).5 "$SCALE")))
-}
+# The loupe is the pointer's image while picking; loupe.py reads it at the program's scale.
+loupe_cell() { python3 "$E2E_DIR/loupe.py" cell "$SCALE" "$1" "$2" 2>/dev/null; }
 loupe_cell_is() { [ "$(loupe_cell "$1" "$2")" = "$3" ]; }
-screen_pixel() {
-    import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
-}
+loupe_side() { python3 "$E2E_DIR/loupe.py" side "$SCALE" 2>/dev/null; }
+loupe_gone() { ! loupe_side >/dev/null; }
 pointer_is() { pointer_at "$1" "$2"; }
 start_picking() { # SCALE X Y: opens the dialog, starts picking, moves to device pixel X,Y
     click "$(scaled 22 "$1")" "$(scaled 20 "$1")"
@@ -47,12 +35,10 @@ for scale in 1 1.5; do
     wait_for 5 loupe_cell_is 0 0 '#112233' || fail "at $scale the loupe's middle shows $(loupe_cell 0 0)"
     loupe_cell_is 1 0 '#445566' || fail "at $scale the cell right of the middle is $(loupe_cell 1 0)"
     loupe_cell_is 0 1 '#445566' || fail "at $scale the cell below the middle is $(loupe_cell 0 1)"
-    # It keeps clear of the pixels it shows.
-    read -r lx ly lw lh < <(xwininfo -id "$(loupe)" | awk '/Absolute upper-left X/ {x=$4}
-        /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    if [ "$lx" -le 805 ] && [ $((lx + lw)) -ge 795 ] && [ "$ly" -le 605 ] && [ $((ly + lh)) -ge 595 ]; then
-        fail "at $scale the loupe at $lx,$ly ${lw}x$lh covers the pixels it shows"
-    fi
+    # It keeps clear of the pixels it shows, below and right of them where the screen has room.
+    side="right below"
+    [ $scale = 1 ] || side="right above" # 179 device pixels high
+    [ "$(loupe_side)" = "$side" ] || fail "at $scale the loupe lies $(loupe_side) of the pointer"
     xdotool key Right
     wait_for 5 pointer_is 801 600 || fail "at $scale Right did not move one device pixel"
     wait_for 5 loupe_cell_is 0 0 '#445566' || fail "at $scale after Right the loupe shows $(loupe_cell 0 0)"
@@ -71,9 +57,7 @@ for scale in 1 1.5; do
     # Near the screen's corner it flips to the other side; Escape ends it.
     start_picking $scale 1020 760
     wait_for 5 loupe_cell_is 0 0 '#112233' || fail "in the corner the loupe shows $(loupe_cell 0 0)"
-    read -r lx ly < <(xwininfo -id "$(loupe)" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    [ "$lx" -lt 1000 ] && [ "$ly" -lt 740 ] || fail "in the corner the loupe at $lx,$ly does not flip"
+    [ "$(loupe_side)" = "left above" ] || fail "in the corner the loupe lies $(loupe_side), not flipped"
     loupe_cell_is 3 0 '#445566' || fail "at the screen's edge the loupe shows $(loupe_cell 3 0)"
     case $(loupe_cell 4 0) in '#112233' | '#445566') fail "the loupe shows a color beyond the screen" ;; esac
     xdotool key Escape

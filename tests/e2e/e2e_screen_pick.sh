@@ -66,7 +66,7 @@ code=$(read_code)
 click 22 20
 wait_for 10 dialog_shown || fail "the color dialog did not appear"
 xdotool mousemove 800 600
-coproc GRAB { exec python3 "$E2E_DIR/grab_pointer.py"; }
+coproc GRAB { exec python3 "$E2E_DIR/grab_input.py" pointer; }
 read -r -u "${GRAB[0]}" grabbed || fail "the foreign grab did not start"
 xdotool key alt+p
 sleep 0.3 # a picking that wrongly started would preview #123456 by now

@@ -17,17 +17,8 @@ on_screen() { local n=$1; shift; DISPLAY="${DISPLAY%.*}.$n" "$@"; }
 pointer_on() { # SCREEN X Y
     [ "$(xdotool getmouselocation --shell | sed -n 's/^\(X\|Y\|SCREEN\)=//p' | paste -sd' ')" = "$2 $3 $1" ]
 }
-loupe_middle() { # SCREEN: the color of the loupe's middle cell on that screen
-    local id x y w
-    id=$(on_screen "$1" xdotool search --onlyvisible --name '^Tovrin loupe' 2>/dev/null | head -1)
-    [ -n "$id" ] || return 1
-    read -r x y w < <(on_screen "$1" xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4}
-        /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} END {print x, y, w}')
-    # The loupe is 101 logical pixels wide, at the scale its screen has.
-    local offset
-    offset=$(python3 -c "print(int(50.5 * $w / 101))")
-    on_screen "$1" import -silent -window root -crop "1x1+$((x + offset))+$((y + offset))" \
-        -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+loupe_middle() { # SCREEN: the color of the loupe's middle cell, at the scale of that screen
+    python3 "$E2E_DIR/loupe.py" cell "$(cut -d';' -f$(($1 + 1)) <<<"$SCALES")" 0 0 2>/dev/null
 }
 # The window is on screen 0, wherever the pointer was left, at the scale Qt gives it there.
 click() {
@@ -45,7 +36,8 @@ start_display
 export DISPLAY="${DISPLAY%.*}.0"
 on_screen 0 xsetroot -solid '#00C000'
 on_screen 1 xsetroot -solid '#000080'
-start_program env QT_SCREEN_SCALE_FACTORS='1;1.5' "$app"
+SCALES='1;1.5'
+start_program env QT_SCREEN_SCALE_FACTORS="$SCALES" "$app"
 WIN_W=$(xwininfo -id "$WINDOW" | awk '/Width:/ {print $2}')
 
 #     screen x    y   color

@@ -41,15 +41,6 @@ QLineEdit *hexEdit(const QWidget *dialogOrEditor)
     return child<QLineEdit>(dialogOrEditor, u"hexEdit"_s);
 }
 
-QWidget *visibleLoupe()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"loupe"_s && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
 qint64 residentBytes()
 {
     std::ifstream statm("/proc/self/statm");

@@ -47,9 +47,6 @@ void whenDialogOpens(std::function<void(ColorDialog *)> action);
 // The hex field of the color dialog or its editor.
 QLineEdit *hexEdit(const QWidget *dialogOrEditor);
 
-// The visible loupe beside the pointer while picking from the screen, or null.
-QWidget *visibleLoupe();
-
 // The process's resident memory now.
 qint64 residentBytes();
 
