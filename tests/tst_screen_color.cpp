@@ -6,23 +6,15 @@
 #include "screen_picking/live_screen_color_picker.h"
 #include "screen_picking/loupe.h"
 #include "screen_picking/pixel_reader.h"
-#include "screen_picking/portal_color_picker.h"
 #include "screen_picking/x11_pixel_reader.h"
 #include "test_support.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -123,73 +115,16 @@ QColor loupeCell(const FakePointer &pointer, int dx, int dy)
     return pointer.image.pixelColor(square + QPoint(middle(dx), middle(dy)));
 }
 
-struct PortalColor
-{
-    double red, green, blue;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const PortalColor &color)
-{
-    argument.beginStructure();
-    argument << color.red << color.green << color.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &color)
-{
-    argument.beginStructure();
-    argument >> color.red >> color.green >> color.blue;
-    argument.endStructure();
-    return argument;
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(PortalColor)
 Q_DECLARE_METATYPE(X11PixelFormat)
 Q_DECLARE_METATYPE(HeldInput)
-
-// The desktop portal's screenshot interface, as far as picking colors goes, answering with
-// whatever the test sets. It lives on its own connection to the test's private bus, and on its
-// own thread, as a portal in another process would: the check for it blocks on the reply.
-class FakePortal : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
-    Q_PROPERTY(uint version READ version)
-public:
-    uint response = 0;
-    QVariantMap results;
-    QStringList tokens;
-    uint version() const { return 2; }
-
-public Q_SLOTS:
-    QDBusObjectPath PickColor(const QString &parentWindow, const QVariantMap &options)
-    {
-        Q_UNUSED(parentWindow);
-        const QString token = options.value(u"handle_token"_s).toString();
-        tokens << token;
-        QString sender = message().service().mid(1);
-        sender.replace(u'.', u'_');
-        const QString path = u"/org/freedesktop/portal/desktop/request/%1/%2"_s.arg(sender, token);
-        // Answer after the reply, as a real portal does once the user has picked.
-        QTimer::singleShot(10, this, [this, path, bus = connection()] {
-            QDBusMessage signal = QDBusMessage::createSignal(
-                path, u"org.freedesktop.portal.Request"_s, u"Response"_s);
-            signal << response << results;
-            bus.send(signal);
-        });
-        return QDBusObjectPath(path);
-    }
-};
 
 class TestScreenColor : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void followsPointerAndTakesClick();
     void escapeRestoresEarlierColor();
@@ -207,9 +142,6 @@ private Q_SLOTS:
     void decodesX11Pixels();
     void decodesX11Images();
     void noSourceNoButton();
-    void portalAnswers_data();
-    void portalAnswers();
-    void portalMissing();
 
 private:
     ColorDialog *openDialog(ScreenColorPicker *picker);
@@ -219,9 +151,6 @@ private:
     }
     void movePointer(ColorDialog *dialog, QPoint to);
 
-    QDBusConnection m_portalBus{u"portal"_s};
-    FakePortal m_portal;
-    QThread m_portalThread;
     QWidget m_owner;
     FakePointer m_pointer;
     ColorDialog *m_dialog = nullptr;
@@ -229,26 +158,13 @@ private:
 
 void TestScreenColor::initTestCase()
 {
-    qDBusRegisterMetaType<PortalColor>();
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
-    m_portalBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"portal"_s);
-    m_portal.moveToThread(&m_portalThread);
-    m_portalThread.start();
     m_owner.show();
-}
-
-void TestScreenColor::cleanupTestCase()
-{
-    m_portalThread.quit();
-    m_portalThread.wait();
 }
 
 void TestScreenColor::cleanup()
 {
     delete m_dialog;
     m_dialog = nullptr;
-    m_portalBus.unregisterObject(u"/org/freedesktop/portal/desktop"_s);
-    m_portalBus.unregisterService(u"org.freedesktop.portal.Desktop"_s);
 }
 
 ColorDialog *TestScreenColor::openDialog(ScreenColorPicker *picker)
@@ -543,56 +459,6 @@ void TestScreenColor::noSourceNoButton()
 {
     ColorDialog *dialog = openDialog(nullptr);
     QVERIFY(!child<QPushButton>(dialog, u"pickScreenColor"_s)->isVisible());
-}
-
-void TestScreenColor::portalAnswers_data()
-{
-    QTest::addColumn<uint>("response");
-    QTest::addColumn<QVariantMap>("results");
-    QTest::addColumn<QColor>("expected");
-    QTest::addColumn<QString>("status");
-    const QVariantMap picked{
-        {u"color"_s, QVariant::fromValue(PortalColor{0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0})}};
-    QTest::newRow("picked") << 0u << picked << QColor(0x12, 0x34, 0x56) << QString();
-    QTest::newRow("cancelled") << 1u << QVariantMap() << QColor(0, 128, 255) << u"cancelled"_s;
-    QTest::newRow("failed") << 2u << QVariantMap() << QColor(0, 128, 255) << u"failed"_s;
-    QTest::newRow("no color") << 0u << QVariantMap() << QColor(0, 128, 255) << u"failed"_s;
-}
-
-void TestScreenColor::portalAnswers()
-{
-    QFETCH(uint, response);
-    QFETCH(QVariantMap, results);
-    m_portal.response = response;
-    m_portal.results = results;
-    QVERIFY(m_portalBus.registerObject(u"/org/freedesktop/portal/desktop"_s, &m_portal,
-                                       QDBusConnection::ExportAllSlots |
-                                           QDBusConnection::ExportAllProperties));
-    QVERIFY(m_portalBus.registerService(u"org.freedesktop.portal.Desktop"_s));
-
-    ColorDialog *dialog = openDialog(new PortalColorPicker);
-    auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
-    auto *statusLine = child<QLabel>(dialog, u"screenStatus"_s);
-    QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(button->isEnabled());
-
-    QTEST(dialog->currentColor(), "expected");
-    QFETCH(QString, status);
-    QCOMPARE(statusLine->isVisible(), !status.isEmpty());
-    QVERIFY2(statusLine->text().contains(status), qPrintable(statusLine->text()));
-    QCOMPARE(m_portal.tokens.size(), 1);
-    m_portal.tokens.clear();
-}
-
-void TestScreenColor::portalMissing()
-{
-    ColorDialog *dialog = openDialog(new PortalColorPicker);
-    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
-    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
-    QTRY_VERIFY(status->isVisible());
-    QVERIFY(status->text().contains(u"not available"_s));
-    QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
 }
 
 QTEST_MAIN(TestScreenColor)

@@ -4,6 +4,8 @@
 
 #include "screen_picking/loupe.h"
 
+#include "color/color_code.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -47,7 +49,7 @@ void drawSquare(QPainter &painter, const QImage &pixels)
     painter.drawRect(middle.adjusted(-2, -2, 1, 1));
     painter.setPen(palette.color(QPalette::WindowText));
     painter.drawText(QRect(1, Field + 1, Field, TextHeight), Qt::AlignCenter,
-                     pixels.pixelColor(Radius, Radius).name().toUpper());
+                     colorName(pixels.pixelColor(Radius, Radius)));
 }
 
 } // namespace

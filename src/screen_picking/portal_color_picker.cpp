@@ -4,6 +4,8 @@
 
 #include "screen_picking/portal_color_picker.h"
 
+#include "support/logging.h"
+
 #include <QDBusArgument>
 #include <QDBusError>
 #include <QDBusObjectPath>
@@ -45,6 +47,8 @@ PortalColorPicker::PortalColorPicker(const QDBusConnection &bus,
     m_responseTimer.setSingleShot(true);
     m_responseTimer.setInterval(responseTimeout);
     connect(&m_responseTimer, &QTimer::timeout, this, [this] {
+        qCWarning(lcScreenPicking, "the portal gave no answer to PickColor within %lld s",
+                  qint64(m_responseTimer.intervalAsDuration().count() / 1000));
         fail(tr("Screen color picking is not available: the desktop portal did not answer."));
     });
 }
@@ -54,6 +58,8 @@ void PortalColorPicker::start(QWidget *host)
     if (isPicking())
         return;
     if (!m_bus.isConnected()) {
+        qCWarning(lcScreenPicking, "no session bus to reach the desktop portal on: %s",
+                  qPrintable(m_bus.lastError().message()));
         Q_EMIT failed(tr("Screen color picking is not available: there is no session bus."));
         return;
     }
@@ -79,8 +85,8 @@ void PortalColorPicker::start(QWidget *host)
                 const QDBusPendingReply<QDBusObjectPath> reply = *w;
                 if (reply.isError()) {
                     const QDBusError error = reply.error();
-                    qWarning("PickColor: %s: %s", qPrintable(error.name()),
-                             qPrintable(error.message()));
+                    qCWarning(lcScreenPicking, "the portal's PickColor failed: %s: %s",
+                              qPrintable(error.name()), qPrintable(error.message()));
                     fail(error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout
                              ? tr("Screen color picking is not available: the desktop portal "
                                   "did not answer.")
