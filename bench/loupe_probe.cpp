@@ -11,6 +11,7 @@
 #include "color_dialog/color_dialog.h"
 #include "screen_picking/live_screen_color_picker.h"
 #include "screen_picking/x11_pixel_reader.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,8 +20,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -35,10 +34,7 @@ double cpuSeconds()
 
 long residentKiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
+    return long(tovrin::test::residentBytes() / 1024);
 }
 
 // Every pixel a color of its own: red and green the low bits of x and y, blue the high ones.
