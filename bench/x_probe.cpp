@@ -5,6 +5,7 @@
 // Measures a program on an X display from the outside, as a user would see it:
 //   x_probe launch TITLE IDLE_SECONDS -- COMMAND...
 //       start-up to the window being mapped, resident memory 1 s later, CPU over IDLE_SECONDS
+//       from 3 s after the map
 //   x_probe pick -- COMMAND...
 //       click on "..." to the color dialog being mapped, and Enter in it to the new code drawn
 // Prints one line of name=value pairs.
@@ -163,6 +164,9 @@ int main(int argc, char *argv[])
         const double mapMs = msSince(start);
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const long rss = residentKiB(pid);
+        // At rest once the start is over: the accessibility bridge registers the window and
+        // the first code is written within the first seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         const double cpuBefore = cpuMs(pid);
         std::this_thread::sleep_for(std::chrono::seconds(std::atoi(argv[3])));
         const double idleCpu = cpuMs(pid) - cpuBefore;

@@ -7,23 +7,17 @@
 """Prints what the program's color dialog shows, as a screen reader reads it through AT-SPI:
 "hex=" and the hex field's text, then "label=" and each label's text, one a line. Prints
 nothing while the dialog is not there."""
+import os
+import sys
+
 import pyatspi
 
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from atspi_tree import APP, text_of, walk  # noqa: E402
 
 
 for app in pyatspi.Registry.getDesktop(0):
-    if app is None or app.name != "tovrin-color-picker":
+    if app is None or app.name != APP:
         continue
     for window in app:
         if window is None or window.getRoleName() != "dialog":

@@ -8,11 +8,11 @@
 opens the dialog through the button's action, sets a code as text, confirms through OK's
 action, and reads the code back from the code box. Prints one line per failure."""
 import sys
-import time
 
 import pyatspi
 
-APP = "tovrin-color-picker"
+from atspi_tree import application, find, poll, text_of, walk
+
 failures = []
 
 
@@ -20,39 +20,6 @@ def check(ok, what):
     if not ok:
         failures.append(what)
     return ok
-
-
-def poll(probe, seconds=10):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree may be changing under us
-            value = None
-        if value or time.time() > deadline:
-            return value
-        time.sleep(0.05)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name):
-    for node in walk(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
 
 
 def states(node):
@@ -64,11 +31,6 @@ def act(node, action):
     names = [actions.getName(i) for i in range(actions.nActions)]
     if check(action in names, f"'{node.name}' offers no {action} action (it has {names})"):
         actions.doAction(names.index(action))
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 # role, name, states it must have, states it must not have

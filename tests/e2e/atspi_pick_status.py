@@ -7,40 +7,10 @@
 program holds, and prints the line the dialog then shows about it, as a screen reader reads
 it. Fails when no such line appears."""
 import sys
-import time
 
 import pyatspi
 
-APP = "tovrin-color-picker"
-
-
-def poll(probe, seconds=10):
-    deadline = time.time() + seconds
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree may be changing under us
-            value = None
-        if value or time.time() > deadline:
-            return value
-        time.sleep(0.05)
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def find(root, role, name):
-    return next((node for node in walk(root) if node.getRoleName() == role and node.name == name),
-                None)
-
-
-def application():
-    return next((app for app in pyatspi.Registry.getDesktop(0)
-                 if app is not None and app.name == APP), None)
+from atspi_tree import APP, application, find, poll, walk
 
 
 def showing_labels(dialog):

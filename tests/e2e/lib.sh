@@ -17,6 +17,15 @@ e2e_begin() {
     trap cleanup EXIT
 }
 
+# stop_pid PID: ends a process the test started, by its id, within a few seconds.
+stop_pid() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait_for 5 bash -c "! kill -0 $1 2>/dev/null || grep -q ' Z ' /proc/$1/stat" ||
+        kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 # track_pid PID: a process the test started that the clean-up ends.
 track_pid() { OTHER_PIDS+=("$1"); }
 
