@@ -82,8 +82,7 @@ void realPick(benchmark::State &state)
     window.show();
     auto *findColor = window.findChild<QPushButton *>(QStringLiteral("FindColor"));
     const auto pickOnce = [findColor] {
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
+        tovrin::test::whenDialogOpens([](ColorDialog *dialog) {
             tovrin::test::hexEdit(dialog)->setText(QStringLiteral("#0080FF"));
             dialog->accept();
         });

@@ -136,12 +136,9 @@ void TestPickerControl::pickChangesOnlyItsOwnInstance()
 void TestPickerControl::pickWithTheRealDialog()
 {
     Host host;
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
-        QTest::keyClicks(hex, u"#0080FF"_s);
-        QTest::keyClick(hex, Qt::Key_Return);
+    whenDialogOpens([](ColorDialog *dialog) {
+        QTest::keyClicks(hexEdit(dialog), u"#0080FF"_s);
+        QTest::keyClick(hexEdit(dialog), Qt::Key_Return);
     });
     clickFindColor(host.second);
     QCOMPARE(componentTexts(*host.second),

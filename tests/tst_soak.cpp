@@ -53,10 +53,8 @@ void TestSoak::hourOfTicksAndTenThousandPicks()
     for (int pick = 0; pick < Picks; ++pick) {
         const QColor typed = QColor::fromRgb((pick * 2654435761u) & 0xFFFFFF);
         // Confirm a typed code, cancel, or confirm the preset.
-        QTimer::singleShot(0, [pick, typed] {
-            auto *dialog = qobject_cast<ColorDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            auto *hex = child<QLineEdit>(dialog, u"hexEdit"_s);
+        whenDialogOpens([pick, typed](ColorDialog *dialog) {
+            QLineEdit *hex = hexEdit(dialog);
             if (pick % 3 == 0)
                 QTest::keyClicks(hex, typed.name());
             QTest::keyClick(hex, pick % 3 == 1 ? Qt::Key_Escape : Qt::Key_Return);
