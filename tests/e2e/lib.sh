@@ -12,6 +12,7 @@ WINDOW_TITLE='Tovrin Color Picker'
 # e2e_begin: strict mode, a work folder of the test's own, and the clean-up when it exits.
 e2e_begin() {
     set -euo pipefail
+    export PYTHONDONTWRITEBYTECODE=1 # the test's helpers import each other; nothing in the tree
     WORK=$(mktemp -d /tmp/tovrin-e2e.XXXXXX)
     XVFB_PID= BUS_PID= APP_PID= OTHER_PIDS=()
     trap cleanup EXIT

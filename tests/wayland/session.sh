@@ -38,6 +38,7 @@ run_in_session() {
     bus_config_with "$work/bus" "${services[@]}"
     # A session of its own, so that whatever the bus started can be ended with it.
     setsid "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+        PYTHONDONTWRITEBYTECODE=1 \
         XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
         LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
         dbus-run-session --config-file="$work/bus/bus.conf" -- \
