@@ -17,8 +17,9 @@ Q_LOGGING_CATEGORY(lcSession, "tovrin.session", QtWarningMsg)
 
 namespace {
 
-// A real bus answers in well under a millisecond; a blink is all that a silent one costs.
-constexpr std::chrono::milliseconds BusDeadline{500};
+// A real bus answers in well under a millisecond, but a machine busy building can keep it
+// waiting: a second, as for the displays, before a bus counts as none.
+constexpr std::chrono::milliseconds BusDeadline{1000};
 
 // The key=value pairs of one address entry, values unescaped (%xx).
 QString addressValue(const QString &entry, const QString &key)

@@ -90,7 +90,7 @@ expect_window() {
     APP_PID=$!
     wait_for 10 window_shown || fail "$what: the window did not appear"
     local took_ms=$((($(date +%s%N) - started) / 1000000))
-    [ "$took_ms" -lt 3000 ] || fail "$what: the window took $took_ms ms"
+    [ "$took_ms" -lt 4000 ] || fail "$what: the window took $took_ms ms"
     close_window "$(main_window)"
     wait_exit
     [ "$EXIT_STATUS" = 0 ] || fail "$what: the program ended with $EXIT_STATUS"
