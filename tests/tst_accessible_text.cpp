@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility/line_edit_accessible.h"
+#include "accessibility/range_extents_guard.h"
 #include "main_window/code_box.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -18,6 +21,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Code = u"0x0080FFFF"_s;
+
+// Stands in for Qt's AT-SPI bridge: writes down what reaches it.
+class RecordingBridge : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &) override
+    {
+        member = message.member();
+        arguments = message.arguments();
+        return true;
+    }
+
+    QString member;
+    QList<QVariant> arguments;
+};
+
+// What the bridge answers GetRangeExtents(start, end) with: every offset's rectangle, both ends
+// included.
+QRect extentsOf(QAccessibleTextInterface *text, int start, int end)
+{
+    QRect all;
+    for (int offset = start; offset <= end; ++offset)
+        all |= text->characterRect(offset);
+    return all;
+}
 
 } // namespace
 
@@ -37,6 +66,9 @@ private Q_SLOTS:
     void boundaries();
     void characterRectsFollowTheText();
     void offsetsOutsideAreAnsweredAtOnce();
+    void rangeExtentsReachTheBridgeNarrowed_data();
+    void rangeExtentsReachTheBridgeNarrowed();
+    void narrowedRangesHaveTheSameExtents();
     void readOnlyRefusesEdits();
 
 private:
@@ -292,6 +324,61 @@ void TestAccessibleText::offsetsOutsideAreAnsweredAtOnce()
         all |= text->characterRect(offset);
     QVERIFY(all.isNull());
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestAccessibleText::rangeExtentsReachTheBridgeNarrowed_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("bridgeStart");
+    QTest::addColumn<int>("bridgeEnd");
+
+    const QString range = u"GetRangeExtents"_s;
+    QTest::newRow("inside") << range << 2 << 5 << 2 << 5;
+    QTest::newRow("everything") << range << INT_MIN << INT_MAX << -2 << 11;
+    QTest::newRow("to the end of the text") << range << INT_MIN << -1 << -2 << -1;
+    QTest::newRow("before the text") << range << -100 << -5 << -2 << -2;
+    QTest::newRow("after the text") << range << 100 << INT_MAX << 11 << 11;
+    QTest::newRow("reversed") << range << INT_MAX << INT_MIN << 11 << -2;
+    QTest::newRow("other calls untouched")
+        << u"GetText"_s << INT_MIN << INT_MAX << INT_MIN << INT_MAX;
+}
+
+void TestAccessibleText::rangeExtentsReachTheBridgeNarrowed()
+{
+    QFETCH(QString, member);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, bridgeStart);
+    QFETCH(int, bridgeEnd);
+
+    RecordingBridge bridge;
+    RangeExtentsGuard guard(&bridge);
+    const QAccessible::Id id =
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(m_codeBox));
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_s,
+                                                       u"/org/a11y/atspi/accessible/%1"_s.arg(id),
+                                                       u"org.a11y.atspi.Text"_s, member);
+    call << start << end << 0u;
+    QVERIFY(guard.handleMessage(call, QDBusConnection(u"unconnected"_s)));
+    QCOMPARE(bridge.member, member);
+    QCOMPARE(bridge.arguments, (QList<QVariant>{bridgeStart, bridgeEnd, 0u}));
+}
+
+void TestAccessibleText::narrowedRangesHaveTheSameExtents()
+{
+    for (QAccessibleTextInterface *text : {codeText(), editText()}) {
+        const int length = text->characterCount();
+        for (const auto &[start, end] : {std::pair{-100'000, 100'000},
+                                         {-100'000, 4},
+                                         {3, 100'000},
+                                         {-100'000, -3},
+                                         {length + 2, 100'000}}) {
+            const auto [narrowedStart, narrowedEnd] = narrowedRange(start, end, length);
+            QCOMPARE(extentsOf(text, narrowedStart, narrowedEnd), extentsOf(text, start, end));
+        }
+    }
 }
 
 void TestAccessibleText::readOnlyRefusesEdits()

@@ -5,6 +5,7 @@
 #include "accessibility/line_edit_accessible.h"
 
 #include "accessibility/event_order.h"
+#include "accessibility/range_extents_guard.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -374,6 +375,7 @@ void useLineEditAccessible(QLineEdit *edit)
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleLineEdit), true);
     Q_UNUSED(factoryInstalled);
     reportFocusBeforeSelection();
+    guardRangeExtents();
     edit->setProperty(Marker, true);
     // An interface Qt made before this call would stand in for ours. It cannot have reached
     // any tool yet.

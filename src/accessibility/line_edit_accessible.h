@@ -68,7 +68,8 @@ private:
     mutable QList<qreal> m_edges;
 };
 
-// Gives the line edit a LineEditAccessible in place of Qt's own interface, and makes every
-// widget report its focus before the text selection that focusing it made (see
-// reportFocusBeforeSelection). Call it right after creating the line edit.
+// Gives the line edit a LineEditAccessible in place of Qt's own interface, makes every widget
+// report its focus before the text selection that focusing it made (see
+// reportFocusBeforeSelection) and keeps range extents from stalling the program (see
+// guardRangeExtents). Call it right after creating the line edit.
 void useLineEditAccessible(QLineEdit *edit);

@@ -8,6 +8,7 @@
 opens the dialog through the button's action, sets a code as text, confirms through OK's
 action, and reads the code back from the code box. Prints one line per failure."""
 import sys
+import time
 
 import pyatspi
 
@@ -53,6 +54,21 @@ DIALOG = [
 ]
 
 
+def check_widest_range(node, what):
+    """Qt 6.4's bridge asks for the rectangle of every offset of a range itself: the widest
+    range must still be answered at once, with the rectangle of the whole text."""
+    text = node.queryText()
+    started = time.monotonic()
+    try:
+        widest = text.getRangeExtents(-2**31, 2**31 - 1, 0)
+    except Exception as error:  # the call timed out: the program is deaf to the rest too
+        sys.exit(f"FAIL: {what}: GetRangeExtents(INT_MIN, INT_MAX) got no answer: {error}")
+    took = time.monotonic() - started
+    check(took < 2, f"{what}: GetRangeExtents(INT_MIN, INT_MAX) took {took:.1f} s")
+    whole = text.getRangeExtents(0, text.characterCount, 0)
+    check(widest == whole, f"{what}: the widest range is {widest}, the whole text {whole}")
+
+
 def check_table(root, table):
     for role, name, present, absent in table:
         node = find(root, role, name)
@@ -71,6 +87,7 @@ check_table(app, MAIN_WINDOW)
 code_box = find(app, "text", "Color code")
 button = find(app, "push button", "Choose color")
 check(poll(lambda: text_of(code_box) == "0x000000FF"), "the code box does not read 0x000000FF")
+check_widest_range(code_box, "the code box")
 try:
     code_box.queryEditableText()
     failures.append("the code box offers its text for editing")
@@ -90,6 +107,7 @@ check(all(names), "a focusable control has no name")
 
 hex_field = find(dialog, "text", "Hex")
 check(text_of(hex_field) == "#FF0000", f"the dialog opened on {text_of(hex_field)}")
+check_widest_range(hex_field, "the hex field")
 hex_field.queryEditableText().setTextContents("#0080FF")
 spins = {name: find(dialog, "spin button", name) for name in ("Red", "Green", "Blue")}
 check(poll(lambda: [int(spins[n].queryValue().currentValue) for n in ("Red", "Green", "Blue")]
