@@ -8,12 +8,14 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 using namespace tovrin::test;
@@ -23,6 +25,14 @@ namespace {
 QPushButton *findColor(QWidget *owner)
 {
     return child<QPushButton>(owner, u"FindColor"_s);
+}
+
+// Hands an X event or error to the program as Qt's xcb platform does.
+bool deliverX11(void *message)
+{
+    qintptr result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", message,
+                                                                   &result);
 }
 
 } // namespace
@@ -37,6 +47,7 @@ private Q_SLOTS:
     void ownerDeletedWhileDialogIsOpen_data();
     void ownerDeletedWhileDialogIsOpen();
     void oneDialogServesEveryPick();
+    void windowDestroyedByAnotherProgram();
 };
 
 void TestDialogLifetime::init()
@@ -121,6 +132,44 @@ void TestDialogLifetime::oneDialogServesEveryPick()
     QTest::mouseClick(findColor(&picker), Qt::LeftButton);
     QCOMPARE(picker.Hex_Red_Color(), u"12"_s);
     QCOMPARE(picker.findChildren<ColorDialog *>().size(), 1);
+}
+
+void TestDialogLifetime::windowDestroyedByAnotherProgram()
+{
+    ColorPicker picker;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QPointer<ColorDialog> lost;
+    xcb_window_t lostWindow = 0;
+    whenDialogOpens([&](ColorDialog *open) {
+        lost = open;
+        lostWindow = xcb_window_t(open->winId());
+        QTest::keyClicks(hexEdit(open), u"0080ff"_s);
+        // What the X server tells when another client destroys the dialog's window.
+        xcb_destroy_notify_event_t destroyed{};
+        destroyed.response_type = XCB_DESTROY_NOTIFY;
+        destroyed.event = destroyed.window = lostWindow;
+        QVERIFY(!deliverX11(&destroyed)); // Qt sees it as ever
+    });
+    QTest::mouseClick(findColor(&picker), Qt::LeftButton);
+    QCOMPARE(picker.Dec_Blue_Color(), u"0"_s); // ended as cancelled
+    QTRY_VERIFY(!lost);
+
+    // Qt's requests on the lost window fail; those errors are no news, others are.
+    xcb_generic_error_t error{};
+    error.error_code = XCB_WINDOW;
+    error.resource_id = lostWindow;
+    QVERIFY(deliverX11(&error));
+    error.resource_id = lostWindow + 1;
+    QVERIFY(!deliverX11(&error));
+
+    // The next pick has a dialog of its own.
+    whenDialogOpens([](ColorDialog *open) {
+        QTest::keyClicks(hexEdit(open), u"0080ff"_s);
+        open->accept();
+    });
+    QTest::mouseClick(findColor(&picker), Qt::LeftButton);
+    QCOMPARE(picker.Dec_Blue_Color(), u"255"_s);
 }
 
 QTEST_MAIN(TestDialogLifetime)

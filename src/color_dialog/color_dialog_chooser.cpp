@@ -6,13 +6,18 @@
 
 #include "color/packed_color.h"
 #include "color_dialog/color_dialog.h"
+#include "color_dialog/lost_window_watch.h"
 #include "pick/pick_error.h"
 #include "screen_picking/screen_color_picker_factory.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
-ColorDialogChooser::ColorDialogChooser(QObject *parent) : ColorChooser(parent) {}
+ColorDialogChooser::ColorDialogChooser(QObject *parent)
+    : ColorChooser(parent), m_watch(new LostWindowWatch(this))
+{
+    connect(m_watch, &LostWindowWatch::windowLost, this, &ColorDialogChooser::dropLostDialog);
+}
 
 ColorDialogChooser::~ColorDialogChooser()
 {
@@ -25,8 +30,19 @@ ColorDialog &ColorDialogChooser::dialog()
         auto *owner = qobject_cast<QWidget *>(parent());
         m_dialog =
             new ColorDialog(owner, screenColorPickerFor(QGuiApplication::platformName(), nullptr));
+        m_watch->watch(m_dialog);
     }
     return *m_dialog;
+}
+
+void ColorDialogChooser::dropLostDialog()
+{
+    ColorDialog *lost = m_dialog;
+    if (!lost)
+        return;
+    m_dialog = nullptr;
+    lost->reject(); // ends a running exec() as Cancel does
+    lost->deleteLater();
 }
 
 void ColorDialogChooser::ShowColor()

@@ -9,9 +9,12 @@
 #include <QPointer>
 
 class ColorDialog;
+class LostWindowWatch;
 
 // The chooser an owner uses for real: shows our ColorDialog, modal to the owner's window.
-// The dialog is made at the first pick and kept, with its custom colors, for the owner's life.
+// The dialog is made at the first pick and kept, with its custom colors, for the owner's life,
+// unless another program destroys its window: then the pick ends as cancelled and the next
+// pick makes a new dialog.
 class ColorDialogChooser : public ColorChooser
 {
     Q_OBJECT
@@ -28,12 +31,14 @@ public:
 
 private:
     ColorDialog &dialog();
+    void dropLostDialog();
 
     bool m_cancelError = false;
     qint32 m_color = 0;
     qint32 m_flags = 0;
     // Watched: deleting the owner's window deletes it too.
     QPointer<ColorDialog> m_dialog;
+    LostWindowWatch *m_watch;
 };
 
 // The chooser an owner keeps as its child "dlg": the given one, or a new ColorDialogChooser.

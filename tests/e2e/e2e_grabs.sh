@@ -7,7 +7,7 @@
 # the keyboard or both, picking does not start and the dialog says which is held (read as a
 # screen reader reads it); once picking has started, losing pointer and keyboard ends it as
 # Escape does, the loupe gone: the window manager killed, the dialog's window unmapped or
-# destroyed, the focus taken by another program.
+# destroyed, the focus taken by another program. A destroyed dialog gives way to a new one.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -107,6 +107,18 @@ for how in "window manager killed" "window unmapped" "focus taken" "window destr
     if [ "$how" = "focus taken" ]; then
         eval "exec ${FOCUS[1]}>&-"
         wait "$FOCUS_PID" 2>/dev/null || true
+    fi
+    if [ "$how" = "window destroyed" ]; then
+        # Qt 6.4 would go on running the dialog without a window, its owner blocked for good.
+        # The pick ends as cancelled, "..." opens a new dialog, and the window still closes.
+        open_dialog
+        xdotool key Escape
+        wait_for 5 dialog_gone || fail "$how: Escape did not close the new dialog"
+        close_window "$WINDOW"
+        wait_exit
+        [ "$EXIT_STATUS" = 0 ] || fail "$how: the program ended with status $EXIT_STATUS"
+        ! grep -q 'XCB error' "$WORK/app.err" || fail "$how: $(grep 'XCB error' "$WORK/app.err")"
+        continue
     fi
     kill "$APP_PID"
     wait_exit

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Tovrin team
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Tells when another X client destroys a widget's window. Qt 6.4 does not notice: to Qt the
+// widget stays shown, and a modal dialog goes on blocking its owner with no window left to
+// close. The X errors that Qt's later requests on the lost window bring are taken here too,
+// for a few seconds.
+class LostWindowWatch : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+public:
+    explicit LostWindowWatch(QObject *parent = nullptr);
+    ~LostWindowWatch() override;
+
+    // The widget whose window is watched from now on, or none.
+    void watch(QWidget *widget);
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+Q_SIGNALS:
+    // Comes from the event loop, after Qt has finished with the event.
+    void windowLost();
+
+private:
+    QPointer<QWidget> m_widget;
+    quint32 m_lostWindow = 0;
+    QDeadlineTimer m_errorsTakenUntil;
+};
