@@ -6,7 +6,7 @@
 
 #include "color/packed_color.h"
 #include "color_dialog/color_dialog.h"
-#include "color_dialog/lost_window_watch.h"
+#include "support/lost_window_watch.h"
 #include "pick/pick_error.h"
 #include "screen_picking/screen_color_picker_factory.h"
 

@@ -9,6 +9,7 @@
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
 #include "main_window/window_icon.h"
+#include "support/lost_window_watch.h"
 #include "swatch/swatch.h"
 
 #include <QIcon>
@@ -79,6 +80,12 @@ Form1::Form1(ColorChooser *chooser)
     m_credits->setText(tr("Made by the Tovrin team"));
 
     setTabOrder(m_codeBox, m_swatch);
+
+    // A window that another program destroys is gone as if closed; Qt alone would keep the
+    // program running with no window left to close.
+    auto *windowWatch = new LostWindowWatch(this);
+    windowWatch->watch(this);
+    connect(windowWatch, &LostWindowWatch::windowLost, this, &QWidget::close);
     setTabOrder(m_swatch, m_swatch->findColorButton());
     m_codeBox->setFocus();
 }

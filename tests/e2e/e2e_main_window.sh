@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: MIT
 
 # The real window under Xvfb: its size and frame, the code read as a user copies it, a box
-# that does not take typing, and closing it.
+# that does not take typing, and closing it, also by another program destroying it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -37,5 +37,12 @@ code=$(read_code)
 close_window "$WINDOW"
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
+[ ! -s "$WORK/app.err" ] || { cat "$WORK/app.err" >&2; fail "the program wrote to standard error"; }
+
+# A window that another program destroys ends the program as closing it does.
+start_program "$app"
+xdotool windowclose "$WINDOW"
+wait_exit
+[ "$EXIT_STATUS" = 0 ] || fail "with its window destroyed the program ended with status $EXIT_STATUS"
 [ ! -s "$WORK/app.err" ] || { cat "$WORK/app.err" >&2; fail "the program wrote to standard error"; }
 echo "e2e_main_window: ok"

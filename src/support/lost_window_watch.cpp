@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "color_dialog/lost_window_watch.h"
+#include "support/lost_window_watch.h"
 
 #include <QCoreApplication>
 #include <QWidget>
