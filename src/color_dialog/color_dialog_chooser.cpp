@@ -6,9 +6,9 @@
 
 #include "color/packed_color.h"
 #include "color_dialog/color_dialog.h"
-#include "support/lost_window_watch.h"
 #include "pick/pick_error.h"
 #include "screen_picking/screen_color_picker_factory.h"
+#include "support/lost_window_watch.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -80,14 +80,14 @@ Form1::Form1(ColorChooser *chooser)
     m_credits->setText(tr("Made by the Tovrin team"));
 
     setTabOrder(m_codeBox, m_swatch);
+    setTabOrder(m_swatch, m_swatch->findColorButton());
+    m_codeBox->setFocus();
 
     // A window that another program destroys is gone as if closed; Qt alone would keep the
     // program running with no window left to close.
     auto *windowWatch = new LostWindowWatch(this);
     windowWatch->watch(this);
     connect(windowWatch, &LostWindowWatch::windowLost, this, &QWidget::close);
-    setTabOrder(m_swatch, m_swatch->findColorButton());
-    m_codeBox->setFocus();
 }
 
 void Form1::refreshCode()
