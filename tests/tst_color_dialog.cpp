@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace tovrin::test;
@@ -337,7 +338,7 @@ void TestColorDialog::assistiveToolsActAsInput()
         int runStart = -1;
         int runEnd = -1;
         hex->textInterface()->attributes(3, &runStart, &runEnd);
-        QCOMPARE(QPair(runStart, runEnd), QPair(0, 7));
+        QCOMPARE(std::pair(runStart, runEnd), std::pair(0, 7));
         hex->editableTextInterface()->replaceText(0, int(hexEdit(dialog)->text().size()),
                                                   u"#0080FF"_s);
         QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
