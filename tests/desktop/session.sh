@@ -59,7 +59,7 @@ stop_desktop() {
 
 start_gnome() {
     set -euo pipefail
-    work=$1 WORK=$1 pids=()
+    work=$1 WORK=$1 BUS_FOLDER=$1/bus pids=()
     local app=$2
     cd "$work"
     DESKTOP=gnome X_DISPLAY=
@@ -74,9 +74,10 @@ start_gnome() {
 CONF
     # Not forked: a daemon leaves the session that run_in_session ends.
     dbus-daemon --config-file="$work/system.conf" --nofork --nosyslog --print-address=3 \
-        3>"$work/system_bus.address" &
+        3>"$work/system_bus.address" 2>"$work/system_bus.log" &
     pids+=($!)
-    wait_for 10 test -s "$work/system_bus.address" || fail "no private system bus"
+    wait_up 10 "$!" "the system bus" dbus-daemon "$work/system_bus.log" \
+        test -s "$work/system_bus.address"
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system_bus
 
     install_desktop_file "$app"
@@ -98,13 +99,16 @@ CONF
     SHELL_PID=$!
     pids+=("$SHELL_PID")
     trap stop_desktop EXIT
-    wait_for 30 shell_is_up || fail "gnome-shell did not start: $(tail -25 "$work/shell.log")"
+    wait_up 30 "$SHELL_PID" gnome-shell gnome-shell "$work/shell.log" shell_is_up
     WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\(.*\)'.*/\1/p" "$work/shell.log")
     X_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/shell.log")
     X_AUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -1)
     export WAYLAND_DISPLAY
     dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
         DISPLAY="$X_DISPLAY" XAUTHORITY="$X_AUTHORITY" NO_AT_BRIDGE=1 GTK_A11Y=none
+    # Started now rather than by the first pick, so that one that cannot start says why.
+    activate org.freedesktop.impl.portal.desktop.gnome xdg-desktop-portal-gnome
+    activate org.freedesktop.portal.Desktop xdg-desktop-portal
     # The seat has a keyboard only after its first key: keys sent before it are lost.
     keys Shift_L
 }
@@ -118,7 +122,7 @@ shell_is_up() { [ "$(shell 'global.tovrin ? global.tovrin.ready() : "no"')" = ye
 
 start_kde() {
     set -euo pipefail
-    work=$1 WORK=$1 pids=()
+    work=$1 WORK=$1 BUS_FOLDER=$1/bus pids=()
     local app=$2 helper=$3
     cd "$work"
     DESKTOP=kde X_DISPLAY=
@@ -136,7 +140,7 @@ start_kde() {
     SHELL_PID=$!
     pids+=("$SHELL_PID")
     trap stop_desktop EXIT
-    wait_for 30 test -s "$work/xdisplay" || fail "kwin did not start: $(tail -5 "$work/shell.log")"
+    wait_up 30 "$SHELL_PID" kwin_wayland kwin-wayland "$work/shell.log" test -s "$work/xdisplay"
     WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v '\.lock$' | head -1)")
     X_DISPLAY=$(cat "$work/xdisplay")
     X_AUTHORITY=
@@ -150,6 +154,9 @@ start_kde() {
         /usr/share/dbus-1/services/org.freedesktop.impl.portal.desktop.kde.service)" \
         >"$work/portal.log" 2>&1 &
     pids+=($!)
+    wait_up 30 "$!" "KDE's portal backend" xdg-desktop-portal-kde "$work/portal.log" \
+        name_has_owner org.freedesktop.impl.portal.desktop.kde
+    activate org.freedesktop.portal.Desktop xdg-desktop-portal
     coproc INPUT { exec "$helper" 2>"$work/input.err"; }
     pids+=("$INPUT_PID")
     local ready
@@ -157,10 +164,16 @@ start_kde() {
     # A solid background to pick from, kept below every other window.
     /usr/bin/python3 "$DESKTOP_DIR/backdrop.py" "#$BACKGROUND" >"$work/backdrop.log" 2>&1 &
     pids+=($!)
-    wait_for 20 window_shown backdrop || fail "no backdrop: $(cat "$work/backdrop.log")"
+    wait_up 20 "$!" "the backdrop (GTK 3 through python3-gi)" gir1.2-gtk-3.0 "$work/backdrop.log" \
+        window_shown backdrop
     kwin_script 'const c = workspace.clientList().find(c => c.caption === "backdrop");
         c.keepBelow = true; c.noBorder = true;
         c.frameGeometry = {x: 0, y: 0, width: 1024, height: 768}; return "done"' >/dev/null
+}
+
+name_has_owner() {
+    gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.NameHasOwner "$1" | grep -q true
 }
 
 # kwin_script JS: what the JavaScript function body returns, run as a KWin script. Each run

@@ -63,8 +63,8 @@ for how in "window manager killed" "window unmapped" "focus taken" "window destr
         openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
         WM_PID=$!
         track_pid "$WM_PID"
-        wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-            fail "openbox did not start: $(cat "$WORK/openbox.log")"
+        wait_up 10 "$WM_PID" openbox openbox "$WORK/openbox.log" \
+            bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
     fi
     start_program "$app"
     open_dialog

@@ -110,13 +110,13 @@ for setup in "${setups[@]}"; do
         picom --config /dev/null --backend xrender >"$WORK/picom.log" 2>&1 &
         PICOM_PID=$!
         track_pid "$PICOM_PID"
-        wait_for 10 compositing || fail "picom did not start: $(cat "$WORK/picom.log")"
+        wait_up 10 "$PICOM_PID" picom picom "$WORK/picom.log" compositing
     fi
     if [ -n "$wm" ]; then
         openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
         WM_PID=$!
         track_pid "$WM_PID"
-        wait_for 10 wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+        wait_up 10 "$WM_PID" openbox openbox "$WORK/openbox.log" wm_running
     fi
     start_program env QT_SCALE_FACTOR="$SCALE" "$app"
 

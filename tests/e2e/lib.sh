@@ -52,6 +52,47 @@ cleanup() {
     rm -rf "$WORK"
 }
 
+# running PID: whether the process runs (a zombie has ended).
+running() { kill -0 "$1" 2>/dev/null && ! grep -q ' Z ' "/proc/$1/stat" 2>/dev/null; }
+
+# wait_up SECONDS PID NAME PACKAGE LOG COMMAND...: waits, as wait_for does, until a program the
+# test started (PID, writing to LOG) is ready, that is until COMMAND succeeds. Where the program
+# ends first, or is not ready in time, the test fails at once with the program's own last lines
+# and the Debian package it likely lacks, instead of with a later symptom.
+wait_up() {
+    local seconds=$1 pid=$2 name=$3 package=$4 log=$5
+    shift 5
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        running "$pid" || helper_failed "$name" "$package" "$log" "ended as it started"
+        [ $SECONDS -lt $deadline ] || helper_failed "$name" "$package" "$log" \
+            "was not ready within $seconds s"
+        sleep 0.05
+    done
+}
+
+# helper_failed NAME PACKAGE LOG WHAT: the failure of a program a test needs, with its output.
+helper_failed() {
+    local name=$1 package=$2 log=$3 what=$4 hint
+    hint=$(missing_package_hint "$log")
+    fail "$name $what. Its last lines ($log):
+$(tail -15 "$log" 2>/dev/null)
+--- it needs the Debian package $package${hint:+; its output points at $hint}"
+}
+
+# missing_package_hint LOG: the package that the errors in a program's output name, where known.
+missing_package_hint() {
+    local plugin
+    plugin=$(sed -n 's/.*Could not find the Qt platform plugin "\([a-z-]*\)".*/\1/p' "$1" \
+        2>/dev/null | head -1)
+    case $plugin in
+    wayland*) echo "Qt's Wayland platform plugin: qt6-wayland for a Qt 6 program, qtwayland5 for a Qt 5 one" ;;
+    xcb) echo "Qt's xcb platform plugin: qt6-base for Qt 6, libqt5gui5 for Qt 5" ;;
+    esac
+    sed -n 's/.*error while loading shared libraries: \([^:]*\):.*/the library \1/p' "$1" \
+        2>/dev/null | head -1
+}
+
 # wait_for SECONDS COMMAND...: polls every 50 ms until the command succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -68,7 +109,7 @@ start_display() {
     Xvfb -displayfd 3 ${XVFB_SCREENS:--screen 0 1024x768x24} -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    wait_for 20 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    wait_up 20 "$XVFB_PID" Xvfb xvfb "$WORK/xvfb.log" test -s "$WORK/display"
     export DISPLAY=":$(head -1 "$WORK/display")"
     wait_for 20 xwininfo -root || fail "Xvfb does not answer on $DISPLAY"
     start_session_bus
@@ -89,9 +130,13 @@ start_session_bus() {
 bus_config_with() {
     local folder=$1 service
     shift
-    mkdir -p "$folder/services"
+    mkdir -p "$folder/services" "$folder/logs"
+    # Each service started by the bus writes its output to a log of its own (logs/SERVICE.log),
+    # which a failed start shows.
     for service in "$@"; do
-        ln -sf "/usr/share/dbus-1/services/$service.service" "$folder/services/"
+        [ -f "/usr/share/dbus-1/services/$service.service" ] || continue
+        sed "s|^Exec=|Exec=/bin/sh $E2E_DIR/logged_service.sh $folder/logs/$service.log |" \
+            "/usr/share/dbus-1/services/$service.service" >"$folder/services/$service.service"
     done
     cat >"$folder/bus.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -109,6 +154,15 @@ bus_config_with() {
   </policy>
 </busconfig>
 CONF
+}
+
+# activate SERVICE PACKAGE: starts a service of the session bus made by bus_config_with in
+# BUS_FOLDER now, so that one that cannot start fails the test with its own output.
+activate() {
+    local answer
+    answer=$(gdbus call --session --timeout 40 -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+        -m org.freedesktop.DBus.StartServiceByName "$1" 0 2>&1) ||
+        helper_failed "$1" "$2" "$BUS_FOLDER/logs/$1.log" "could not be started: $answer"
 }
 
 # A clean environment for the program: its own home and runtime folders, C locale, no scaling.

@@ -36,6 +36,7 @@ run_in_session() {
         org.a11y.Bus ca.desrt.dconf)
     [ -z "${SESSION_SERVICES+set}" ] || services=("${SESSION_SERVICES[@]}")
     bus_config_with "$work/bus" "${services[@]}"
+    [ "$(id -u)" != 0 ] || chown -R nobody:nogroup "$work/bus"
     # A session of its own, so that whatever the bus started can be ended with it.
     setsid "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
         PYTHONDONTWRITEBYTECODE=1 \
@@ -62,7 +63,7 @@ finish() {
 # start_desktop WORK HELPER: the compositor, the portal's needs, the pointer and keyboard.
 start_desktop() {
     set -euo pipefail
-    work=$1 WORK=$1 pids=()
+    work=$1 WORK=$1 BUS_FOLDER=$1/bus pids=()
     local helper=$2
     cd "$work"
     trap finish EXIT
@@ -81,10 +82,10 @@ CONF
     export XCURSOR_PATH=$work/icons XCURSOR_THEME=blank XDG_CURRENT_DESKTOP=sway
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-    pids+=($!)
-    wait_for 20 bash -c "ls $XDG_RUNTIME_DIR/sway-ipc.*.sock" ||
-        fail "sway did not start: $(tail -5 "$work/sway.log")"
-    wait_for 20 test -s "$work/xdisplay" || fail "Xwayland did not start"
+    local sway=$!
+    pids+=("$sway")
+    wait_up 20 "$sway" sway sway "$work/sway.log" bash -c "ls $XDG_RUNTIME_DIR/sway-ipc.*.sock"
+    wait_up 20 "$sway" Xwayland xwayland "$work/sway.log" test -s "$work/xdisplay"
     WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v '\.lock$' | head -1)")
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -1)
     X_DISPLAY=$(cat "$work/xdisplay")
@@ -95,10 +96,15 @@ CONF
     # pick.
     pipewire >"$work/pipewire.log" 2>&1 &
     pids+=($!)
+    wait_up 10 "${pids[-1]}" PipeWire pipewire "$work/pipewire.log" test -S "$XDG_RUNTIME_DIR/pipewire-0"
     # xdg-desktop-portal-gtk 1.14 waits on the accessibility bus at its start, up to D-Bus's
     # 25 s timeout under load: it has no use for it here.
     dbus-update-activation-environment WAYLAND_DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP \
         XCURSOR_PATH XCURSOR_THEME DISPLAY="$X_DISPLAY" NO_AT_BRIDGE=1 GTK_A11Y=none
+    # Started now rather than by the first pick, so that one that cannot start says why.
+    activate org.freedesktop.impl.portal.desktop.wlr xdg-desktop-portal-wlr
+    activate org.freedesktop.impl.portal.desktop.gtk xdg-desktop-portal-gtk
+    activate org.freedesktop.portal.Desktop xdg-desktop-portal
 
     coproc POINTER { exec "$helper" 2>"$work/pointer.err"; }
     pids+=("$POINTER_PID")

@@ -18,8 +18,8 @@ start_screen_reader() {
     WM_PID=$!
     /usr/bin/python3 "$E2E_DIR/orca/run_orca.py" "$WORK/orca" >"$WORK/orca.log" 2>&1 &
     ORCA_PID=$!
-    wait_for 30 grep -q 'Screen reader on' "$TOVRIN_SPEECH_RECORD" ||
-        fail "Orca did not start: $(tail -5 "$WORK/orca.log")"
+    wait_up 30 "$ORCA_PID" Orca orca "$WORK/orca.log" \
+        grep -q 'Screen reader on' "$TOVRIN_SPEECH_RECORD"
 }
 
 # Orca's goodbye waits on the application it last spoke about: stop Orca while the program
