@@ -122,13 +122,21 @@ class Silent(Exception):
     """The program did not answer within the deadline, or is gone."""
 
 
+calls = 0
+slowest = 0.0
+
+
 def call(path, interface, member, signature="", arguments=(), what=None):
     """The reply's values, or the D-Bus error's name; raises Silent when there is neither."""
+    global calls, slowest
     parameters = GLib.Variant(f"({signature})", tuple(arguments)) if signature else None
     started = time.monotonic()
+    calls += 1
     try:
-        return bus.call_sync(NAME, path, interface, member, parameters, None,
-                             Gio.DBusCallFlags.NO_AUTO_START, DEADLINE_MS, None).unpack()
+        answer = bus.call_sync(NAME, path, interface, member, parameters, None,
+                               Gio.DBusCallFlags.NO_AUTO_START, DEADLINE_MS, None).unpack()
+        slowest = max(slowest, time.monotonic() - started)
+        return answer
     except GLib.Error as error:
         remote = Gio.DBusError.get_remote_error(error)
         if remote and remote not in ("org.freedesktop.DBus.Error.NoReply",
@@ -312,8 +320,8 @@ if check(cancel is not None, "no Cancel button"):
     actions = ask(cancel, "org.a11y.atspi.Action", "GetActions")[0]
     ask(cancel, "org.a11y.atspi.Action", "DoAction", "i",
         ([name for name, _, _ in actions].index("Press"),))
-print(f"atspi_hostile: {len(objects)} objects, {len(texts)} texts, peak memory grew by "
-      f"{growth} kB")
+print(f"atspi_hostile: {calls} messages to {len(objects)} objects ({len(texts)} texts), the "
+      f"slowest answered in {slowest * 1000:.0f} ms, peak memory grew by {growth} kB")
 
 for failure in failures:
     print("FAIL:", failure)
