@@ -9,21 +9,26 @@
 
 #include <utility>
 
-// Qt 6.4's AT-SPI bridge (AtSpiAdaptor::handleMessage in qtbase
+// Qt 6.4's AT-SPI bridge (6.4.2 in Debian 12; AtSpiAdaptor in qtbase
 // src/gui/accessible/linux/atspiadaptor.cpp) takes any message at its word:
-// - it reads message.arguments().at(n) without counting them, so a call with fewer arguments
-//   than its method takes, or org.freedesktop.DBus.Properties.GetAll (one argument, read as
-//   Get's two), reads past the list and crashes the program (QTBUG-107897, reported when zbus
-//   clients, which send GetAll, crashed Qt programs);
-// - it passes positions and lengths on unchecked: InsertText resizes its string to the length
-//   given (garbage past the string's end, 4 GiB for INT_MAX), its fallback for texts without
-//   EditableText pads the text to the position (PasteText(INT_MAX) on a read-only box), and
-//   GetRangeExtents(start, end) asks for the rectangle of every offset from start to end
-//   (minutes for INT_MIN..INT_MAX, then for ever as the counter overflows at INT_MAX);
-// - it answers GetTextAtOffset and its kin through QAccessibleTextInterface, which never returns
-//   for a word or sentence at the end of a spin box's text (see textSegment);
-// - some calls it never answers: Properties.Set of the application's Id, calls it returns
-//   false for (an unknown coordinate type or action index) and methods it lacks.
+// - handleMessage and the functions it calls read message.arguments().at(n) without counting
+//   them, so a call with fewer arguments than its method takes, or
+//   org.freedesktop.DBus.Properties.GetAll (one argument, read as Get's two), reads past the
+//   list and crashes the program (QTBUG-107897, filed when zbus clients, which send GetAll,
+//   crashed Qt programs);
+// - it passes positions and lengths on unchecked (no report found): editableTextInterface's
+//   InsertText resizes its string to the length given (garbage past the string's end, 4 GiB
+//   for INT_MAX), replaceTextFallback, used where a text has no EditableText, pads the text to
+//   the position (PasteText(INT_MAX) on a read-only box), and getRangeExtents asks for the
+//   rectangle of every offset from start to end (minutes for INT_MIN..INT_MAX, then for ever as
+//   the counter overflows at INT_MAX);
+// - textInterface answers GetTextAtOffset and its kin through the accessible's
+//   QAccessibleTextInterface, which for the spin boxes (QAccessibleAbstractSpinBox forwards to
+//   a QAccessibleLineEdit of its own, qtbase src/widgets/accessible) never returns for a word
+//   or sentence at the end of the text (see textSegment);
+// - some calls it never answers: applicationInterface takes SetId (Properties.Set of the
+//   application's Id) without a reply, and a call it returns false for (a method it lacks, an
+//   unknown coordinate type, an action index out of range) gets none either.
 // BridgeGuard stands in front of the bridge's object on its bus connection and lets through only
 // the methods of its table, with the signature each takes, to objects that have the interface,
 // with positions and lengths clamped to the text. It answers the text boundaries, GetAll and
