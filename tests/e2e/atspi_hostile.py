@@ -238,6 +238,14 @@ for path in objects:
                 (0,) * (len(signature) or 1))
         answer = ask(path, PROPERTIES, "GetAll", "s", (interface,))
         check(isinstance(answer, tuple), f"GetAll({interface}) on {path} answered {answer}")
+    for interface, member, signature, arguments in (
+            (ACCESSIBLE, "GetChildAtIndex", "i", (INT_MAX,)),
+            (ACCESSIBLE, "GetChildAtIndex", "i", (INT_MIN,)),
+            ("org.a11y.atspi.Component", "GetExtents", "u", (99,)),
+            ("org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu", (INT_MAX, INT_MIN, 0)),
+            ("org.a11y.atspi.Action", "GetName", "i", (INT_MAX,)),
+            ("org.a11y.atspi.Action", "DoAction", "i", (INT_MIN,))):
+        ask(path, interface, member, signature, arguments)
     ask(path, PROPERTIES, "GetAll", "s", ("org.example.Nothing",))
     ask(path, PROPERTIES, "GetAll", "", ())
     ask(path, PROPERTIES, "Get", "s", (ACCESSIBLE,))
