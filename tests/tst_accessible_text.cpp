@@ -12,6 +12,7 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void messagesReachTheBridgeChecked();
     void narrowedRangesHaveTheSameExtents();
     void readOnlyRefusesEdits();
+    void missingBridgeIsToldOnce();
 
 private:
     QAccessibleTextInterface *codeText() const;
@@ -491,6 +493,21 @@ void TestAccessibleText::readOnlyRefusesEdits()
     QVERIFY(accessible->state().editable);
     accessible->setText(QAccessible::Value, u"#000000"_s);
     QCOMPARE(m_edit->text(), u"#000000"_s);
+}
+
+void TestAccessibleText::missingBridgeIsToldOnce()
+{
+    // Offscreen there is no bridge at all: as if a Qt update had moved it.
+    const QRegularExpression told(u"serves accessibility, but not at /org/a11y/atspi/accessible"_s);
+    QTest::ignoreMessage(QtWarningMsg, told);
+    QTest::failOnWarning(told);
+    guardAccessibilityBridge();
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestAccessibleText)

@@ -20,4 +20,6 @@ wait_for 10 dialog_gone || fail "the dialog did not close"
 close_window "$WINDOW"
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
+# The accessibility hooks found Qt 6.4's bridge and update handler where they look for them.
+! grep "tovrin.accessibility" "$WORK/app.err" || fail "an accessibility hook missed Qt's bridge"
 echo "e2e_atspi_hostile: ok"
