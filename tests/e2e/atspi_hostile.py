@@ -305,6 +305,17 @@ for path in texts:
         ask(path, EDITABLE, "SetTextContents", "s", (before,))
         ask(path, EDITABLE, member, signature, arguments)
         after = text_of(path) or ""
+        if member == "InsertText":
+            # Taken as sent, clamped to the text and to the string, or refused; D-Bus cuts a
+            # string at its first NUL, so garbage shows as a text cut short.
+            position = min(max(arguments[0], 0), len(before))
+            inserted = arguments[1][:max(arguments[2], 0)]
+            expected = before[:position] + inserted + before[position:]
+            taken = {before, expected}
+            if path in spins and expected.isdigit():
+                taken.add(str(int(expected)))  # a spin box drops leading zeros
+            check(after in taken,
+                  f"{member}{arguments} left '{after}' in a text that read '{before}'")
         check(set(after) <= set(before) | set(sent),
               f"{member}{arguments} left '{after}' in a text that read '{before}'")
         check(len(after) <= len(before) + len(sent),
