@@ -411,6 +411,65 @@ bool isFiniteNumber(const QVariant &value)
     }
 }
 
+// GetAll's answer for an interface the object has: what the bridge answers Get with.
+QVariantMap propertiesOf(const QString &interface, QAccessibleInterface *accessible,
+                         const QDBusConnection &connection, int applicationId)
+{
+    QVariantMap values;
+    if (interface == Accessible) {
+        values[u"Name"_s] = accessible->text(QAccessible::Name);
+        values[u"Description"_s] = accessible->text(QAccessible::Description);
+        values[u"ChildCount"_s] = accessible->childCount();
+        values[u"Parent"_s] =
+            QVariant::fromValue(objectReference(connection, pathOf(accessible->parent())));
+    } else if (interface == Application) {
+        values[u"ToolkitName"_s] = u"Qt"_s;
+        values[u"Version"_s] = QString::fromLatin1(qVersion());
+        values[u"Id"_s] = applicationId;
+    } else if (interface == Action) {
+        values[u"NActions"_s] = int(actionsOf(accessible).size());
+    } else if (interface == Text) {
+        values[u"CharacterCount"_s] = accessible->textInterface()->characterCount();
+        values[u"CaretOffset"_s] = accessible->textInterface()->cursorPosition();
+    } else if (interface == Value) {
+        QAccessibleValueInterface *value = accessible->valueInterface();
+        values[u"CurrentValue"_s] = value->currentValue().toDouble();
+        values[u"MinimumValue"_s] = value->minimumValue().toDouble();
+        values[u"MaximumValue"_s] = value->maximumValue().toDouble();
+        values[u"MinimumIncrement"_s] = value->minimumStepSize().toDouble();
+    }
+    return values;
+}
+
+// The answer to a question about the text's characters, words, sentences or lines, found here
+// for any offset; none for a boundary type AT-SPI does not define.
+std::optional<QList<QVariant>> textAnswer(const QString &member, const QList<QVariant> &arguments,
+                                          QAccessibleTextInterface *text)
+{
+    const int length = std::max(text->characterCount(), 0);
+    const QString all = text->text(0, length);
+    int offset = arguments.at(0).toInt();
+    // Qt's own offsets: -1 the end of the text, -2 the caret.
+    offset = offset == -2 ? text->cursorPosition() : offset == -1 ? int(all.size()) : offset;
+    if (member == "GetCharacterAtOffset"_L1) {
+        const QList<uint> character =
+            offset >= 0 && offset < all.size() ? all.mid(offset, 2).toUcs4() : QList<uint>{0};
+        return QList<QVariant>{int(character.value(0))};
+    }
+    const bool byGranularity = member == "GetStringAtOffset"_L1;
+    const std::optional<QAccessible::TextBoundaryType> boundary =
+        byGranularity ? granularityOf(arguments.at(1).toUInt())
+                      : boundaryOf(arguments.at(1).toUInt());
+    if (!boundary)
+        return std::nullopt;
+    const TextPiece piece = member == "GetTextBeforeOffset"_L1  ? TextPiece::Before
+                            : member == "GetTextAfterOffset"_L1 ? TextPiece::After
+                                                                : TextPiece::At;
+    const TextSegment segment = textSegment(all, *boundary, piece, offset);
+    return QList<QVariant>{all.mid(segment.start, segment.end - segment.start), segment.start,
+                           segment.end};
+}
+
 } // namespace
 
 BridgeGuard::BridgeGuard(QDBusVirtualObject *bridge, QObject *parent)
@@ -465,30 +524,8 @@ bool BridgeGuard::handleMessage(const QDBusMessage &message, const QDBusConnecti
             const std::optional<Needs> needs = needsOf(interface);
             if (!needs || !offers(accessible, path, *needs))
                 return refuse(QDBusError::UnknownInterface, u"The object has no such interface"_s);
-            QVariantMap values;
-            if (interface == Accessible) {
-                values[u"Name"_s] = accessible->text(QAccessible::Name);
-                values[u"Description"_s] = accessible->text(QAccessible::Description);
-                values[u"ChildCount"_s] = accessible->childCount();
-                values[u"Parent"_s] =
-                    QVariant::fromValue(objectReference(connection, pathOf(accessible->parent())));
-            } else if (interface == Application) {
-                values[u"ToolkitName"_s] = u"Qt"_s;
-                values[u"Version"_s] = QString::fromLatin1(qVersion());
-                values[u"Id"_s] = m_applicationId;
-            } else if (interface == Action) {
-                values[u"NActions"_s] = int(actionsOf(accessible).size());
-            } else if (interface == Text) {
-                values[u"CharacterCount"_s] = accessible->textInterface()->characterCount();
-                values[u"CaretOffset"_s] = accessible->textInterface()->cursorPosition();
-            } else if (interface == Value) {
-                QAccessibleValueInterface *value = accessible->valueInterface();
-                values[u"CurrentValue"_s] = value->currentValue().toDouble();
-                values[u"MinimumValue"_s] = value->minimumValue().toDouble();
-                values[u"MaximumValue"_s] = value->maximumValue().toDouble();
-                values[u"MinimumIncrement"_s] = value->minimumStepSize().toDouble();
-            }
-            return answer({QVariant::fromValue(values)});
+            return answer({QVariant::fromValue(
+                propertiesOf(interface, accessible, connection, m_applicationId))});
         }
         const bool set = message.member() == "Set"_L1;
         if (!set && message.member() != "Get"_L1)
@@ -549,29 +586,11 @@ bool BridgeGuard::handleMessage(const QDBusMessage &message, const QDBusConnecti
 
     if (message.member() == "GetBoundedRanges"_L1)
         return refuse(QDBusError::NotSupported, u"Bounded ranges are not offered"_s);
-    QAccessibleTextInterface *text = accessible->textInterface();
-    const int length = std::max(text->characterCount(), 0);
-    const QString all = text->text(0, length);
-    int offset = arguments.at(0).toInt();
-    // Qt's own offsets: -1 the end of the text, -2 the caret.
-    offset = offset == -2 ? text->cursorPosition() : offset == -1 ? int(all.size()) : offset;
-    if (message.member() == "GetCharacterAtOffset"_L1) {
-        const QList<uint> character =
-            offset >= 0 && offset < all.size() ? all.mid(offset, 2).toUcs4() : QList<uint>{0};
-        return answer({int(character.value(0))});
-    }
-    const bool byGranularity = message.member() == "GetStringAtOffset"_L1;
-    const std::optional<QAccessible::TextBoundaryType> boundary =
-        byGranularity ? granularityOf(arguments.at(1).toUInt())
-                      : boundaryOf(arguments.at(1).toUInt());
-    if (!boundary)
+    const std::optional<QList<QVariant>> values =
+        textAnswer(message.member(), arguments, accessible->textInterface());
+    if (!values)
         return refuse(QDBusError::InvalidArgs, u"No such boundary type"_s);
-    const TextPiece piece = message.member() == "GetTextBeforeOffset"_L1  ? TextPiece::Before
-                            : message.member() == "GetTextAfterOffset"_L1 ? TextPiece::After
-                                                                          : TextPiece::At;
-    const TextSegment segment = textSegment(all, *boundary, piece, offset);
-    return answer(
-        {all.mid(segment.start, segment.end - segment.start), segment.start, segment.end});
+    return answer(*values);
 }
 
 std::pair<int, int> narrowedRange(int start, int end, int length)
