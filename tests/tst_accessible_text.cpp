@@ -2,19 +2,23 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "accessibility/bridge_guard.h"
 #include "accessibility/line_edit_accessible.h"
-#include "accessibility/range_extents_guard.h"
 #include "main_window/code_box.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <climits>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,21 @@ public:
     QString member;
     QList<QVariant> arguments;
 };
+
+// Which of the fixture's texts a message goes to.
+enum class Target { CodeBox, Edit, SpinBox };
+// Whether the guard lets a message through to the bridge.
+enum class Bridge { Reached, NotReached };
+
+// Variants unwrapped, so that a Set's value compares.
+QList<QVariant> unwrapped(QList<QVariant> arguments)
+{
+    for (QVariant &argument : arguments) {
+        if (argument.metaType() == QMetaType::fromType<QDBusVariant>())
+            argument = argument.value<QDBusVariant>().variant();
+    }
+    return arguments;
+}
 
 // What the bridge answers GetRangeExtents(start, end) with: every offset's rectangle, both ends
 // included.
@@ -66,10 +85,11 @@ private Q_SLOTS:
     void boundaries();
     void characterRectsFollowTheText();
     void offsetsOutsideAreAnsweredAtOnce();
-    void rangeExtentsReachTheBridgeNarrowed_data();
-    void rangeExtentsReachTheBridgeNarrowed();
+    void messagesReachTheBridgeChecked_data();
+    void messagesReachTheBridgeChecked();
     void narrowedRangesHaveTheSameExtents();
     void readOnlyRefusesEdits();
+    void missingBridgeIsToldOnce();
 
 private:
     QAccessibleTextInterface *codeText() const;
@@ -79,6 +99,7 @@ private:
     QWidget *m_window = nullptr;
     CodeBox *m_codeBox = nullptr;
     QLineEdit *m_edit = nullptr;
+    QSpinBox *m_spin = nullptr;
 };
 
 void TestAccessibleText::init()
@@ -90,8 +111,12 @@ void TestAccessibleText::init()
     m_edit = new QLineEdit(m_window);
     useLineEditAccessible(m_edit);
     m_edit->setText(Code);
+    m_spin = new QSpinBox(m_window);
+    m_spin->setRange(0, 255);
+    m_spin->setValue(255);
     layout->addWidget(m_codeBox);
     layout->addWidget(m_edit);
+    layout->addWidget(m_spin);
     m_window->resize(300, 100);
 }
 
@@ -326,44 +351,117 @@ void TestAccessibleText::offsetsOutsideAreAnsweredAtOnce()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
-void TestAccessibleText::rangeExtentsReachTheBridgeNarrowed_data()
+void TestAccessibleText::messagesReachTheBridgeChecked_data()
 {
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("interface");
     QTest::addColumn<QString>("member");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");
-    QTest::addColumn<int>("bridgeStart");
-    QTest::addColumn<int>("bridgeEnd");
+    QTest::addColumn<QList<QVariant>>("arguments");
+    QTest::addColumn<Bridge>("bridge");
+    QTest::addColumn<QList<QVariant>>("bridgeArguments");
 
+    const QString text = u"org.a11y.atspi.Text"_s;
+    const QString editable = u"org.a11y.atspi.EditableText"_s;
+    const QString properties = u"org.freedesktop.DBus.Properties"_s;
     const QString range = u"GetRangeExtents"_s;
-    QTest::newRow("inside") << range << 2 << 5 << 2 << 5;
-    QTest::newRow("everything") << range << INT_MIN << INT_MAX << -2 << 11;
-    QTest::newRow("to the end of the text") << range << INT_MIN << -1 << -2 << -1;
-    QTest::newRow("before the text") << range << -100 << -5 << -2 << -2;
-    QTest::newRow("after the text") << range << 100 << INT_MAX << 11 << 11;
-    QTest::newRow("reversed") << range << INT_MAX << INT_MIN << 11 << -2;
-    QTest::newRow("other calls untouched")
-        << u"GetText"_s << INT_MIN << INT_MAX << INT_MIN << INT_MAX;
+    const auto row = [](const char *name, Target target, const QString &interface,
+                        const QString &member, const QList<QVariant> &arguments, Bridge bridge,
+                        const QList<QVariant> &bridgeArguments = {}) {
+        QTest::newRow(name) << target << interface << member << arguments << bridge
+                            << bridgeArguments;
+    };
+    const auto variant = [](const QVariant &value) {
+        return QVariant::fromValue(QDBusVariant(value));
+    };
+    const Target code = Target::CodeBox;
+    const Bridge reached = Bridge::Reached;
+    const Bridge refused = Bridge::NotReached;
+
+    row("range inside", code, text, range, {2, 5, 0u}, reached, {2, 5, 0u});
+    row("range everything", code, text, range, {INT_MIN, INT_MAX, 0u}, reached, {-2, 11, 0u});
+    row("range to the end", code, text, range, {INT_MIN, -1, 0u}, reached, {-2, -1, 0u});
+    row("range before the text", code, text, range, {-100, -5, 0u}, reached, {-2, -2, 0u});
+    row("range after the text", code, text, range, {100, INT_MAX, 0u}, reached, {11, 11, 0u});
+    row("range reversed", code, text, range, {INT_MAX, INT_MIN, 0u}, reached, {11, -2, 0u});
+    row("range in no coordinates", code, text, range, {0, 1, 7u}, refused);
+    row("range short of an argument", code, text, range, {0, 1}, refused);
+    row("text of no arguments", code, text, u"GetText"_s, {}, refused);
+    row("text of unsigned offsets", code, text, u"GetText"_s, {0u, 1u}, refused);
+    row("text clamped", code, text, u"GetText"_s, {INT_MIN, INT_MAX}, reached, {0, 10});
+    row("text to the end", code, text, u"GetText"_s, {3, -1}, reached, {3, 10});
+    row("text reversed", code, text, u"GetText"_s, {8, 2}, reached, {2, 8});
+    row("caret clamped", code, text, u"SetCaretOffset"_s, {INT_MAX}, reached, {10});
+    row("selection of none", code, text, u"GetSelection"_s, {5}, refused);
+    row("first selection", code, text, u"GetSelection"_s, {0}, reached, {0});
+    row("selection set clamped", code, text, u"SetSelection"_s, {0, -7, INT_MAX}, reached,
+        {0, 0, 10});
+    row("boundaries answered by the guard", Target::SpinBox, text, u"GetTextAtOffset"_s, {3, 1u},
+        refused);
+    row("bounded ranges answered by the guard", code, text, u"GetBoundedRanges"_s,
+        {0, 0, 10, 10, 0u, 0u, 0u}, refused);
+    row("unknown method", code, text, u"GetTextEverywhere"_s, {}, refused);
+    row("unknown interface", code, u"org.a11y.atspi.Document"_s, u"GetLocale"_s, {}, refused);
+    row("insert past the text", Target::Edit, editable, u"InsertText"_s, {INT_MAX, u"#"_s, INT_MAX},
+        reached, {10, u"#"_s, 1});
+    row("insert longer than its string", Target::Edit, editable, u"InsertText"_s, {2, u"ab"_s, 63},
+        reached, {2, u"ab"_s, 2});
+    row("insert of a negative length", Target::Edit, editable, u"InsertText"_s, {2, u"ab"_s, -5},
+        reached, {2, u"ab"_s, 0});
+    row("insert into a spin box", Target::SpinBox, editable, u"InsertText"_s, {INT_MAX, u"1"_s, 1},
+        reached, {3, u"1"_s, 1});
+    row("delete clamped", Target::Edit, editable, u"DeleteText"_s, {INT_MIN, INT_MAX}, reached,
+        {0, 10});
+    row("insert into the read-only box", code, editable, u"InsertText"_s, {0, u"#"_s, 1}, refused);
+    row("paste into the read-only box", code, editable, u"PasteText"_s, {INT_MAX}, refused);
+    row("contents of the read-only box", code, editable, u"SetTextContents"_s, {u"#000000"_s},
+        refused);
+    row("action past the last", Target::SpinBox, u"org.a11y.atspi.Action"_s, u"DoAction"_s, {99},
+        refused);
+    row("first action", Target::SpinBox, u"org.a11y.atspi.Action"_s, u"DoAction"_s, {0}, reached,
+        {0});
+    row("GetAll", code, properties, u"GetAll"_s, {u"org.a11y.atspi.Accessible"_s}, refused);
+    row("Get of a method's name", code, properties, u"Get"_s, {text, u"RangeExtents"_s}, refused);
+    row("Get short of its name", code, properties, u"Get"_s, {text}, refused);
+    row("Get of a property", code, properties, u"Get"_s, {text, u"CharacterCount"_s}, reached,
+        {text, u"CharacterCount"_s});
+    row("Set of a read-only property", code, properties, u"Set"_s,
+        {u"org.a11y.atspi.Accessible"_s, u"Name"_s, variant(u"x"_s)}, refused);
+    row("value set to NaN", Target::SpinBox, properties, u"Set"_s,
+        {u"org.a11y.atspi.Value"_s, u"CurrentValue"_s, variant(std::nan(""))}, refused);
+    row("value set to text", Target::SpinBox, properties, u"Set"_s,
+        {u"org.a11y.atspi.Value"_s, u"CurrentValue"_s, variant(u"12"_s)}, refused);
+    row("value clamped", Target::SpinBox, properties, u"Set"_s,
+        {u"org.a11y.atspi.Value"_s, u"CurrentValue"_s, variant(1e300)}, reached,
+        {u"org.a11y.atspi.Value"_s, u"CurrentValue"_s, 255.0});
 }
 
-void TestAccessibleText::rangeExtentsReachTheBridgeNarrowed()
+void TestAccessibleText::messagesReachTheBridgeChecked()
 {
+    QFETCH(Target, target);
+    QFETCH(QString, interface);
     QFETCH(QString, member);
-    QFETCH(int, start);
-    QFETCH(int, end);
-    QFETCH(int, bridgeStart);
-    QFETCH(int, bridgeEnd);
+    QFETCH(QList<QVariant>, arguments);
+    QFETCH(Bridge, bridge);
+    QFETCH(QList<QVariant>, bridgeArguments);
 
-    RecordingBridge bridge;
-    RangeExtentsGuard guard(&bridge);
-    const QAccessible::Id id =
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(m_codeBox));
+    RecordingBridge recording;
+    BridgeGuard guard(&recording);
+    QWidget *widget = target == Target::CodeBox ? static_cast<QWidget *>(m_codeBox)
+                      : target == Target::Edit  ? static_cast<QWidget *>(m_edit)
+                                                : static_cast<QWidget *>(m_spin);
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
     QDBusMessage call = QDBusMessage::createMethodCall(u"org.a11y.atspi.Registry"_s,
                                                        u"/org/a11y/atspi/accessible/%1"_s.arg(id),
-                                                       u"org.a11y.atspi.Text"_s, member);
-    call << start << end << 0u;
+                                                       interface, member);
+    call.setArguments(arguments);
+    // Every message is taken, answered or refused by the guard or by the bridge.
     QVERIFY(guard.handleMessage(call, QDBusConnection(u"unconnected"_s)));
-    QCOMPARE(bridge.member, member);
-    QCOMPARE(bridge.arguments, (QList<QVariant>{bridgeStart, bridgeEnd, 0u}));
+    if (bridge == Bridge::NotReached) {
+        QCOMPARE(recording.member, QString());
+        return;
+    }
+    QCOMPARE(recording.member, member);
+    QCOMPARE(unwrapped(recording.arguments), bridgeArguments);
 }
 
 void TestAccessibleText::narrowedRangesHaveTheSameExtents()
@@ -395,6 +493,21 @@ void TestAccessibleText::readOnlyRefusesEdits()
     QVERIFY(accessible->state().editable);
     accessible->setText(QAccessible::Value, u"#000000"_s);
     QCOMPARE(m_edit->text(), u"#000000"_s);
+}
+
+void TestAccessibleText::missingBridgeIsToldOnce()
+{
+    // Offscreen there is no bridge at all: as if a Qt update had moved it.
+    const QRegularExpression told(u"serves accessibility, but not at /org/a11y/atspi/accessible"_s);
+    QTest::ignoreMessage(QtWarningMsg, told);
+    QTest::failOnWarning(told);
+    guardAccessibilityBridge();
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    QCoreApplication::processEvents();
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestAccessibleText)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "session/desktop_session.h"
 #include "session/display_probes.h"
 #include "session/platform_choice.h"
 #include "session/session_bus.h"
@@ -171,6 +172,8 @@ private Q_SLOTS:
     void x11ProbeOfASilentDisplay();
     void busProbe_data();
     void busProbe();
+    void qtCommandLine_data();
+    void qtCommandLine();
 };
 
 void TestSession::choosePlatform_data()
@@ -358,6 +361,41 @@ void TestSession::busProbe()
         .replace(u"%3"_s, QString::number(bus.port()));
     QTEST(busAnswers(address, 400ms), "answers");
     QVERIFY(clock.elapsed() < 900);
+}
+
+void TestSession::qtCommandLine_data()
+{
+    QTest::addColumn<QByteArrayList>("given");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArrayList>("qt");
+
+    const QByteArray app = "tovrin-color-picker";
+    QTest::newRow("nothing given")
+        << QByteArrayList{app} << u"xcb"_s << QByteArrayList{app, "-platform", "xcb"};
+    QTest::newRow("a list, of which xcb was chosen")
+        << QByteArrayList{app, "-platform", "wayland;xcb"} << u"xcb"_s
+        << QByteArrayList{app, "-platform", "xcb"};
+    QTest::newRow("--platform") << QByteArrayList{app, "--platform", "wayland;xcb"} << u"xcb"_s
+                                << QByteArrayList{app, "-platform", "xcb"};
+    QTest::newRow("-display kept") << QByteArrayList{app, "-display", ":5"} << u"xcb"_s
+                                   << QByteArrayList{app, "-platform", "xcb", "-display", ":5"};
+    QTest::newRow("Qt's other options dropped")
+        << QByteArrayList{app,        "-stylesheet", "/etc/passwd", "-style",           "fusion",
+                          "-reverse", "-session",    "x",           "-qwindowgeometry", "1x1+0+0"}
+        << u"wayland"_s << QByteArrayList{app, "-platform", "wayland"};
+    QTest::newRow("no name") << QByteArrayList{} << u"xcb"_s
+                             << QByteArrayList{QByteArray(), "-platform", "xcb"};
+}
+
+void TestSession::qtCommandLine()
+{
+    QFETCH(QByteArrayList, given);
+    QFETCH(QString, chosen);
+    std::vector<char *> argv;
+    for (QByteArray &argument : given)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    QTEST(::qtCommandLine(int(given.size()), argv.data(), chosen), "qt");
 }
 
 QTEST_APPLESS_MAIN(TestSession)

@@ -5,6 +5,8 @@
 #include "accessibility/event_order.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +14,11 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcAccessibility, "tovrin.accessibility", QtWarningMsg)
+
 QAccessible::UpdateHandler earlierHandler = nullptr;
+// Whether Qt has passed any event through the handler.
+bool handlerCalled = false;
 QPointer<QObject> reportedFocus;
 // A widget whose selection change waits for the report of its focus.
 QPointer<QWidget> waitingForFocus;
@@ -50,6 +56,7 @@ void passSelectionOf(QWidget *widget)
 
 void reorder(QAccessibleEvent *event)
 {
+    handlerCalled = true;
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::TextSelectionChanged && widget && widget != reportedFocus &&
         widget->window()->focusWidget() == widget) {
@@ -71,11 +78,33 @@ void reorder(QAccessibleEvent *event)
     pass(event);
 }
 
+// Qt 6.4 reports a focus change from QWidget::setFocus through the update handler while
+// accessibility is active; a Qt that reaches its bridge some other way leaves the order as it is.
+void checkHandlerCalled()
+{
+    static bool told = false;
+    if (QAccessible::isActive() && !handlerCalled && !std::exchange(told, true))
+        qCWarning(lcAccessibility).noquote()
+            << "Qt" << qVersion()
+            << "reports accessibility events without its update handler: screen readers may "
+               "hear a text box's selection before its focus";
+}
+
 } // namespace
 
 void reportFocusBeforeSelection()
 {
-    static const bool installed =
-        (earlierHandler = QAccessible::installUpdateHandler(&reorder), true);
+    static const bool installed = [] {
+        earlierHandler = QAccessible::installUpdateHandler(&reorder);
+        if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QObject::connect(application, &QApplication::focusChanged, application,
+                             [application](QWidget *, QWidget *now) {
+                                 if (now && !handlerCalled)
+                                     QMetaObject::invokeMethod(application, &checkHandlerCalled,
+                                                               Qt::QueuedConnection);
+                             });
+        }
+        return true;
+    }();
     Q_UNUSED(installed);
 }

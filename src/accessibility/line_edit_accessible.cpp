@@ -4,14 +4,14 @@
 
 #include "accessibility/line_edit_accessible.h"
 
+#include "accessibility/bridge_guard.h"
 #include "accessibility/event_order.h"
-#include "accessibility/range_extents_guard.h"
+#include "accessibility/text_boundaries.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QValidator>
 
@@ -30,57 +30,6 @@ std::pair<int, int> rangeIn(int start, int end, qsizetype length)
 {
     const int last = int(length);
     return std::minmax(std::clamp(start, 0, last), std::clamp(end, 0, last));
-}
-
-// A piece of the text, or none (-1, -1).
-struct Segment
-{
-    int start = -1;
-    int end = -1;
-};
-
-bool isWholeLine(QAccessible::TextBoundaryType boundary)
-{
-    return boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary &&
-           boundary != QAccessible::SentenceBoundary;
-}
-
-// The character, word (or the gap between words) or sentence that holds the offset; at the end
-// of the text no character, but the last word or sentence. Qt 6.4's own
-// QAccessibleTextInterface::textAtOffset never returns for a word or sentence at the end of the
-// text, nor for a word at 0 before a character that is not part of a word ("#FF0000").
-Segment segmentAt(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
-{
-    const int length = int(text.size());
-    if (offset < 0 || offset > length || length == 0)
-        return {};
-    if (isWholeLine(boundary))
-        return {0, length};
-    if (offset == length) {
-        if (boundary == QAccessible::CharBoundary)
-            return {};
-        --offset;
-    }
-    const QTextBoundaryFinder::BoundaryType type =
-        boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
-        : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                : QTextBoundaryFinder::Sentence;
-    QTextBoundaryFinder finder(type, text);
-    // Between words, only where a word starts or ends, so that a gap is one piece.
-    const auto counts = [&finder, type] {
-        return type != QTextBoundaryFinder::Word ||
-               finder.boundaryReasons() &
-                   (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
-    };
-    finder.setPosition(offset);
-    int start = offset;
-    while (start > 0 && !(finder.isAtBoundary() && counts()))
-        start = finder.toPreviousBoundary();
-    finder.setPosition(offset);
-    int end = finder.toNextBoundary();
-    while (end > 0 && end < length && !counts())
-        end = finder.toNextBoundary();
-    return {std::max(start, 0), end > 0 ? std::min(end, length) : length};
 }
 
 QAccessibleInterface *accessibleLineEdit(const QString &, QObject *object)
@@ -198,47 +147,34 @@ int LineEditAccessible::offsetIn(int offset, int length) const
     return offset == -2 ? cursorPosition() : offset == -1 ? length : offset;
 }
 
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                             int *start, int *end) const
+QString LineEditAccessible::piece(TextPiece piece, int offset,
+                                  QAccessible::TextBoundaryType boundary, int *start,
+                                  int *end) const
 {
     const QString all = readableText();
-    offset = offsetIn(offset, int(all.size()));
-    Segment segment;
-    if (offset >= 0 && offset <= all.size() && !isWholeLine(boundary)) {
-        const Segment at = segmentAt(all, boundary, offset);
-        const int before = at.start >= 0 ? at.start : int(all.size()); // a character at the end
-        if (before > 0)
-            segment = segmentAt(all, boundary, before - 1);
-    }
+    const TextSegment segment =
+        textSegment(all, boundary, piece, offsetIn(offset, int(all.size())));
     *start = segment.start;
     *end = segment.end;
     return all.mid(segment.start, segment.end - segment.start);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int *start, int *end) const
+{
+    return piece(TextPiece::Before, offset, boundary, start, end);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                             int *start, int *end) const
 {
-    const QString all = readableText();
-    offset = offsetIn(offset, int(all.size()));
-    Segment segment;
-    if (offset >= 0 && offset <= all.size() && !isWholeLine(boundary)) {
-        const Segment at = segmentAt(all, boundary, offset);
-        if (at.end >= 0 && at.end < all.size())
-            segment = segmentAt(all, boundary, at.end);
-    }
-    *start = segment.start;
-    *end = segment.end;
-    return all.mid(segment.start, segment.end - segment.start);
+    return piece(TextPiece::After, offset, boundary, start, end);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int *start, int *end) const
 {
-    const QString all = readableText();
-    const Segment segment = segmentAt(all, boundary, offsetIn(offset, int(all.size())));
-    *start = segment.start;
-    *end = segment.end;
-    return all.mid(segment.start, segment.end - segment.start);
+    return piece(TextPiece::At, offset, boundary, start, end);
 }
 
 int LineEditAccessible::characterCount() const
@@ -375,7 +311,7 @@ void useLineEditAccessible(QLineEdit *edit)
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleLineEdit), true);
     Q_UNUSED(factoryInstalled);
     reportFocusBeforeSelection();
-    guardRangeExtents();
+    guardAccessibilityBridge();
     edit->setProperty(Marker, true);
     // An interface Qt made before this call would stand in for ours. It cannot have reached
     // any tool yet.

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "accessibility/text_boundaries.h"
+
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QList>
@@ -59,6 +61,8 @@ private:
     // Writes a whole new text as an outside edit, unless the box is read-only or its validator
     // refuses the text.
     void write(const QString &text);
+    QString piece(TextPiece piece, int offset, QAccessible::TextBoundaryType boundary, int *start,
+                  int *end) const;
     // Every offset moved to the nearest character boundary of the text, -2 being the cursor.
     int offsetIn(int offset, int length) const;
 
@@ -70,6 +74,6 @@ private:
 
 // Gives the line edit a LineEditAccessible in place of Qt's own interface, makes every widget
 // report its focus before the text selection that focusing it made (see
-// reportFocusBeforeSelection) and keeps range extents from stalling the program (see
-// guardRangeExtents). Call it right after creating the line edit.
+// reportFocusBeforeSelection) and checks every message assistive tools send to Qt's bridge (see
+// guardAccessibilityBridge). Call it right after creating the line edit.
 void useLineEditAccessible(QLineEdit *edit);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -27,7 +28,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
     settleSessionBus();
 
-    QApplication app(argc, argv);
+    // Qt sees the platform chosen, whatever the command line says, and none of its other options.
+    QByteArrayList qtArguments = qtCommandLine(argc, argv, choice.platform);
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("tovrin-color-picker"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tovrin Color Picker"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrin.ColorPicker"));

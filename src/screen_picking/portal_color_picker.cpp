@@ -51,6 +51,26 @@ PortalColorPicker::PortalColorPicker(const QDBusConnection &bus,
                   qint64(m_responseTimer.intervalAsDuration().count() / 1000));
         fail(tr("Screen color picking is not available: the desktop portal did not answer."));
     });
+    if (m_bus.isConnected()) {
+        m_portalWatch.setConnection(m_bus);
+        m_portalWatch.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+        m_portalWatch.addWatchedService(PortalService);
+    }
+    connect(&m_portalWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (!isPicking())
+            return;
+        qCWarning(lcScreenPicking, "the desktop portal left the session bus during a pick");
+        fail(tr("Screen color picking is not available: the desktop portal did not answer."));
+    });
+    // QtDBus tells no one that a connection closed; isConnected() turns false once it has read
+    // the end of the stream.
+    m_busWatch.setInterval(250);
+    connect(&m_busWatch, &QTimer::timeout, this, [this] {
+        if (m_bus.isConnected())
+            return;
+        qCWarning(lcScreenPicking, "the session bus closed during a pick");
+        fail(tr("Screen color picking is not available: there is no session bus."));
+    });
 }
 
 void PortalColorPicker::start(QWidget *host)
@@ -65,6 +85,7 @@ void PortalColorPicker::start(QWidget *host)
     }
     m_picking = true;
     m_responseTimer.start();
+    m_busWatch.start();
     const QString token = u"tovrin_color_%1"_s.arg(++m_requests);
     // Listen on the request's path before asking, so a quick answer is not missed.
     QString sender = m_bus.baseService().mid(1);
@@ -107,6 +128,7 @@ void PortalColorPicker::finish()
 {
     m_picking = false;
     m_responseTimer.stop();
+    m_busWatch.stop();
     listenTo(QString());
 }
 
@@ -120,15 +142,20 @@ void PortalColorPicker::listenTo(const QString &requestPath)
 {
     if (!m_requestPath.isEmpty())
         m_bus.disconnect(PortalService, m_requestPath, RequestInterface, u"Response"_s, this,
-                         SLOT(handleResponse(uint, QVariantMap)));
+                         SLOT(handleResponse(uint, QVariantMap, QDBusMessage)));
     m_requestPath = requestPath;
     if (!requestPath.isEmpty())
         m_bus.connect(PortalService, requestPath, RequestInterface, u"Response"_s, this,
-                      SLOT(handleResponse(uint, QVariantMap)));
+                      SLOT(handleResponse(uint, QVariantMap, QDBusMessage)));
 }
 
-void PortalColorPicker::handleResponse(uint response, const QVariantMap &results)
+void PortalColorPicker::handleResponse(uint response, const QVariantMap &results,
+                                       const QDBusMessage &message)
 {
+    // QtDBus delivers a Response it had queued before the pick ended, or moved to another
+    // request, also after the disconnect.
+    if (!isPicking() || message.path() != m_requestPath)
+        return;
     finish();
     if (response == 1) {
         Q_EMIT failed(tr("Screen color picking was cancelled."));
@@ -138,6 +165,13 @@ void PortalColorPicker::handleResponse(uint response, const QVariantMap &results
     const QVariant color = results.value(u"color"_s);
     if (response == 0 && color.canConvert<QDBusArgument>()) {
         const auto argument = color.value<QDBusArgument>();
+        // Read as three doubles, any other structure aborts the program in libdbus.
+        if (argument.currentSignature() != "(ddd)"_L1) {
+            qCWarning(lcScreenPicking, "the portal's color is of type %s, not (ddd)",
+                      qPrintable(argument.currentSignature()));
+            Q_EMIT failed(tr("Screen color picking failed."));
+            return;
+        }
         argument.beginStructure();
         argument >> red >> green >> blue;
         argument.endStructure();

@@ -7,6 +7,7 @@
 #include "screen_picking/screen_color_picker.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QTimer>
 #include <QVariantMap>
 #include <chrono>
@@ -14,7 +15,9 @@
 // Asks the desktop portal to pick a color, where programs cannot read the screen (Wayland).
 // Nothing is asked before the user starts a pick, so opening the dialog never waits for
 // D-Bus; a portal that is missing, too old, or still starting answers the pick itself, and
-// one that does not answer in time ends the pick with a message.
+// one that does not answer in time, leaves the bus, or loses its bus ends the pick with a
+// message. Only the first Response to the pick still waiting counts, and only a color of
+// three doubles.
 class PortalColorPicker : public ScreenColorPicker
 {
     Q_OBJECT
@@ -35,7 +38,7 @@ public:
 
 private Q_SLOTS:
     // Called by name: QtDBus connects bus signals to slots only that way.
-    void handleResponse(uint response, const QVariantMap &results);
+    void handleResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
 
 private:
     void listenTo(const QString &requestPath);
@@ -45,6 +48,9 @@ private:
     QDBusConnection m_bus;
     std::chrono::milliseconds m_replyTimeout;
     QTimer m_responseTimer;
+    // The portal leaving the bus, and the bus closing, end a pick at once.
+    QDBusServiceWatcher m_portalWatch;
+    QTimer m_busWatch;
     bool m_picking = false;
     QString m_requestPath;
     int m_requests = 0;

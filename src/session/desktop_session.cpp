@@ -35,6 +35,17 @@ DisplayRequest readDisplayRequest(int argc, char **argv)
     return request;
 }
 
+QByteArrayList qtCommandLine(int argc, char **argv, const QString &platform)
+{
+    QByteArrayList arguments{argc > 0 ? QByteArray(argv[0]) : QByteArray()};
+    if (!platform.isEmpty())
+        arguments << "-platform" << platform.toLocal8Bit();
+    const QString display = argumentAfter(argc, argv, "-display");
+    if (!display.isEmpty())
+        arguments << "-display" << display.toLocal8Bit();
+    return arguments;
+}
+
 bool isWaylandSession()
 {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

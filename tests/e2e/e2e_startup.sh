@@ -5,8 +5,9 @@
 
 # Starting where no window can be shown fails in one line with status 1, never an abort nor a
 # hang, also where a display takes the connection and never answers; a platform the user names
-# is taken as Qt takes it; a session bus that does not answer holds nothing back; and without a
-# session bus the program starts no bus daemon and writes nothing.
+# is taken as Qt takes it, and the one chosen is the one Qt uses; Qt's own command-line options
+# are not taken; a session bus that does not answer holds nothing back; and without a session
+# bus the program starts no bus daemon and writes nothing.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -80,13 +81,15 @@ stand_in silent "unix:$XDG_RUNTIME_DIR/wayland-silent"
 expect_one_line_failure "a compositor that never answers" "'wayland-silent' does not answer" \
     env -u DISPLAY WAYLAND_DISPLAY=wayland-silent "$app"
 
-# expect_window WHAT ENV...: the program starts with these variables and shows its window
-# within a few seconds; then it is closed again.
+# expect_window WHAT ENV... [-- ARGUMENT...]: the program starts with these variables (and
+# arguments) and shows its window within a few seconds; then it is closed again.
 expect_window() {
-    local what=$1 started
+    local what=$1 started environment=() arguments=()
     shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && arguments=("$@")
     started=$(date +%s%N)
-    env "$@" "$app" >"$WORK/app.out" 2>"$WORK/app.err" &
+    env "${environment[@]}" "$app" "${arguments[@]}" >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
     wait_for 10 window_shown || fail "$what: the window did not appear"
     local took_ms=$((($(date +%s%N) - started) / 1000000))
@@ -98,6 +101,15 @@ expect_window() {
 expect_window "a fallback list, no compositor" QT_QPA_PLATFORM="wayland;xcb" \
     WAYLAND_DISPLAY=wayland-dead
 expect_window "a silent compositor beside X" WAYLAND_DISPLAY=wayland-silent
+# The platform chosen is the one Qt uses, whatever -platform lists first.
+expect_window "-platform listing a silent compositor first" WAYLAND_DISPLAY=wayland-silent \
+    -- -platform "wayland;xcb"
+expect_window "--platform listing a silent compositor first" WAYLAND_DISPLAY=wayland-silent \
+    QT_QPA_PLATFORM=wayland -- --platform "wayland;xcb"
+# Qt's own options are not taken: a style sheet that is a pipe would hold Qt's read for ever.
+mkfifo "$WORK/style.qss"
+expect_window "Qt's options that read files" -- -stylesheet "$WORK/style.qss" -style fusion \
+    -reverse -session nothing
 stand_in hangup "unix:$XDG_RUNTIME_DIR/wayland-hangup"
 expect_window "a compositor that hangs up beside X" WAYLAND_DISPLAY=wayland-hangup
 
