@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "color/color_naming.h"
 #include "color_dialog/color_dialog.h"
 #include "color_dialog/color_dialog_chooser.h"
 #include "color_dialog/color_editor.h"
+#include "color_dialog/color_widgets.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "pick/pick_error.h"
@@ -12,6 +14,7 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void picksOnTheMainWindow();
     void assistiveToolsActAsInput();
     void tabOrderFollowsTheLayout();
+    void nameLineFollowsEveryChange();
+    void nameIsSaidOnceTheKeysRest();
 
 private:
     QWidget *m_owner = nullptr;
@@ -368,6 +373,74 @@ void TestColorDialog::tabOrderFollowsTheLayout()
                               u"hexEdit"_s, u"addToCustomColors"_s, u"pickScreenColor"_s, u"OK"_s,
                               u"Cancel"_s}));
         dialog->reject();
+    });
+}
+
+namespace {
+
+QString nameLine(QWidget *dialog)
+{
+    return child<QLabel>(dialog, u"colorNameLine"_s)->text();
+}
+
+} // namespace
+
+void TestColorDialog::nameLineFollowsEveryChange()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        const QSize size = dialog->size();
+        QCOMPARE(nameLine(dialog), u"Vivid reddish orange"_s);
+        QTest::keyClicks(hexEdit(dialog), u"#0080FF"_s);
+        QCOMPARE(nameLine(dialog), u"Brilliant blue"_s);
+        auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
+        field->setFocus();
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(field, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(nameLine(dialog),
+                 color_naming::capitalized(color_naming::nameOf(dialog->currentColor().rgb())));
+        QVERIFY(nameLine(dialog) != u"Brilliant blue"_s);
+        child<QSlider>(dialog, u"valueSlider"_s)->setValue(0);
+        QCOMPARE(nameLine(dialog), u"Black"_s);
+        QTest::mouseClick(child<QWidget>(dialog, u"basicColor21"_s), Qt::LeftButton);
+        QCOMPARE(nameLine(dialog), u"Vivid purplish blue"_s);
+        // The longest names in any language wrap within the line's two rows.
+        hexEdit(dialog)->setText(u"#9E7F7A"_s);
+        QCOMPARE(nameLine(dialog), u"Light grayish reddish brown"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->size(), size);
+        dialog->accept();
+    });
+}
+
+void TestColorDialog::nameIsSaidOnceTheKeysRest()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // A held arrow key, repeating every 50 ms: the hue runs from red to yellow and no
+        // name is said on the way (Orca says a focused control's new description).
+        for (int step = 0; step < 25; ++step) {
+            QTest::keyClick(field, Qt::Key_Right, Qt::NoModifier, 50);
+            QVERIFY2(field->accessibleDescription().startsWith(u"Hue"_s),
+                     qPrintable(field->accessibleDescription()));
+        }
+        for (int step = 0; step < 25; ++step)
+            QTest::keyClick(field, Qt::Key_Right);
+        // Once the keys rest, the name of where it ended, before the field's own words.
+        QTRY_COMPARE(field->accessibleDescription(),
+                     u"vivid greenish yellow. Hue 50, saturation 255. Arrow keys move the "
+                     "marker; the Hue and Saturation boxes set the same."_s);
+
+        // A well reached by an arrow key says its color's name itself.
+        auto *well = child<ColorWell>(dialog, u"basicColor20"_s);
+        well->setFocus();
+        QTest::keyClick(well, Qt::Key_Right);
+        auto *next = child<ColorWell>(dialog, u"basicColor21"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(next->accessibleDescription(), u"vivid purplish blue"_s);
+        dialog->accept();
     });
 }
 

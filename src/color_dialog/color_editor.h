@@ -9,6 +9,7 @@
 
 class ColorPreview;
 class HueSaturationField;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
@@ -61,4 +62,5 @@ private:
     QSpinBox *m_greenSpin;
     QSpinBox *m_blueSpin;
     QLineEdit *m_hexEdit;
+    QLabel *m_nameLine;
 };

@@ -6,6 +6,7 @@
 
 #include "accessibility/roles.h"
 #include "color/color_code.h"
+#include "color/color_naming.h"
 #include "support/keyboard.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ void ColorWell::setColor(const QColor &color)
 {
     m_color = color;
     setAccessibleName(m_label + u": "_s + colorName(color));
+    // Said as the arrow keys reach the well.
+    setAccessibleDescription(color_naming::nameOf(color.rgb()));
     update();
 }
 
