@@ -412,34 +412,58 @@ void TestColorDialog::nameLineFollowsEveryChange()
     });
 }
 
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
 void TestColorDialog::nameIsSaidOnceTheKeysRest()
 {
     showChooser(*m_chooser, [](ColorDialog *dialog) {
         QTRY_VERIFY(dialog->isActiveWindow());
+        auto *line = child<ColorNameLine>(dialog, u"colorNameLine"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+        ShowCounter announcements;
+        line->installEventFilter(&announcements);
         auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
-        // A held arrow key, repeating every 50 ms: the hue runs from red to yellow and no
-        // name is said on the way (Orca says a focused control's new description).
-        for (int step = 0; step < 25; ++step) {
+        // A held arrow key, repeating every 50 ms: the hue runs from red to yellow, and the
+        // notification that screen readers read out does not come up on the way.
+        for (int step = 0; step < 25; ++step)
             QTest::keyClick(field, Qt::Key_Right, Qt::NoModifier, 50);
-            QVERIFY2(field->accessibleDescription().startsWith(u"Hue"_s),
-                     qPrintable(field->accessibleDescription()));
-        }
+        QCOMPARE(announcements.shows, 0);
         for (int step = 0; step < 25; ++step)
             QTest::keyClick(field, Qt::Key_Right);
-        // Once the keys rest, the name of where it ended, before the field's own words.
-        QTRY_COMPARE(field->accessibleDescription(),
-                     u"vivid greenish yellow. Hue 50, saturation 255. Arrow keys move the "
-                     "marker; the Hue and Saturation boxes set the same."_s);
+        // Once the keys rest, it comes up once, with the name of where the hue ended.
+        QTRY_COMPARE(announcements.shows, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 u"Vivid greenish yellow"_s);
+        // A step that keeps the name says nothing again.
+        QTest::keyClick(field, Qt::Key_Right);
+        QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
+        QCOMPARE(announcements.shows, 1);
 
-        // A well reached by an arrow key says its color's name itself.
+        // A well reached by an arrow key says its color's name itself, as it takes the focus.
         auto *well = child<ColorWell>(dialog, u"basicColor20"_s);
         well->setFocus();
         QTest::keyClick(well, Qt::Key_Right);
         auto *next = child<ColorWell>(dialog, u"basicColor21"_s);
         QTRY_COMPARE(QApplication::focusWidget(), next);
         QCOMPARE(next->accessibleDescription(), u"vivid purplish blue"_s);
+        QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
+        QCOMPARE(announcements.shows, 1);
         dialog->accept();
     });
 }

@@ -40,10 +40,6 @@
         <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
         <translation>Übernimmt die Farbe eines Punktes auf dem Bildschirm: Zeiger dorthin bewegen und klicken; Escape kehrt zurück</translation>
     </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
 </context>
 <context>
     <name>ColorEditor</name>

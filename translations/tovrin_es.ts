@@ -40,10 +40,6 @@
         <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
         <translation>Toma el color de un punto de la pantalla: mueva el puntero allí y haga clic; Escape vuelve atrás</translation>
     </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
 </context>
 <context>
     <name>ColorEditor</name>

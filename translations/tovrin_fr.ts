@@ -40,10 +40,6 @@
         <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
         <translation>Prend la couleur d&apos;un point de l&apos;écran&#xa0;: placez-y le pointeur et cliquez&#xa0;; Échap revient en arrière</translation>
     </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
 </context>
 <context>
     <name>ColorEditor</name>

@@ -40,10 +40,6 @@
         <source>Takes the color of a point on the screen: move the pointer there and click; Escape goes back</source>
         <translation>Captura a cor de um ponto da tela: mova o ponteiro até lá e clique; Esc volta atrás</translation>
     </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
 </context>
 <context>
     <name>ColorEditor</name>

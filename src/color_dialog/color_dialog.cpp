@@ -29,10 +29,6 @@ constexpr int WellColumns = 8;
 // Longer than the gap between a held key's repeats (25 to 100 ms on common desktops).
 constexpr int NameAnnouncementDelayMs = 300;
 
-// What a control's own description was before a name was put in front of it.
-constexpr char OwnDescription[] = "tovrinOwnDescription";
-constexpr char AnnouncedDescription[] = "tovrinAnnouncedDescription";
-
 // Qt 6.4 does not tell assistive tools that a window-modal dialog is modal.
 class ColorDialogAccessible : public QAccessibleWidget
 {
@@ -91,6 +87,7 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
     columns->addWidget(m_customSection, 0, Qt::AlignTop);
     setTabOrderByRows();
 
+    m_nameAnnouncement->setObjectName(u"nameAnnouncement"_s);
     m_nameAnnouncement->setSingleShot(true);
     m_nameAnnouncement->setInterval(NameAnnouncementDelayMs);
     connect(m_nameAnnouncement, &QTimer::timeout, this, &ColorDialog::announceColorName);
@@ -282,22 +279,13 @@ void ColorDialog::selectColor(const QColor &color)
 
 void ColorDialog::announceColorName()
 {
-    // Qt 6.4 has no announcement event; Orca 43 says the new description of the control that
-    // has the focus. So the name goes in front of that control's own description.
     const QString name = color_naming::nameOf(currentColor().rgb());
-    QWidget *focused = focusWidget();
-    if (!isActiveWindow() || !focused || name == m_announcedName)
+    if (!isActiveWindow() || name == m_announcedName)
         return;
     m_announcedName = name;
-    if (qobject_cast<ColorWell *>(focused))
-        return; // a well says its own color's name as the focus reaches it
-    const QString shown = focused->accessibleDescription();
-    if (shown != focused->property(AnnouncedDescription).toString())
-        focused->setProperty(OwnDescription, shown); // the control described itself anew
-    const QString own = focused->property(OwnDescription).toString();
-    const QString announced = own.isEmpty() ? name : tr("%1. %2").arg(name, own);
-    focused->setProperty(AnnouncedDescription, announced);
-    focused->setAccessibleDescription(announced);
+    // A well says its color's name itself, as the focus reaches it.
+    if (!qobject_cast<ColorWell *>(focusWidget()))
+        m_editor->announceName();
 }
 
 void ColorDialog::addToCustomColors()

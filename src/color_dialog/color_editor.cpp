@@ -42,7 +42,7 @@ ColorEditor::ColorEditor(QWidget *parent)
       m_redSpin(makeSpin(255, tr("Red"), "red", this)),
       m_greenSpin(makeSpin(255, tr("Green"), "green", this)),
       m_blueSpin(makeSpin(255, tr("Blue"), "blue", this)), m_hexEdit(new QLineEdit(this)),
-      m_nameLine(new QLabel(this))
+      m_nameLine(new ColorNameLine(this))
 {
     setObjectName(u"colorEditor"_s);
     auto *layout = new QVBoxLayout(this);
@@ -83,13 +83,7 @@ ColorEditor::ColorEditor(QWidget *parent)
     hexLabel->setBuddy(m_hexEdit);
     numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
-    // The name of the color being defined, under the preview. Two lines tall whatever the
-    // name, and as wide as the numbers: no name, in any language, resizes the dialog.
     m_nameLine->setObjectName(u"colorNameLine"_s);
-    m_nameLine->setWordWrap(true);
-    m_nameLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_nameLine->setFixedHeight(2 * m_nameLine->fontMetrics().lineSpacing());
-    m_nameLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     numbers->addWidget(m_nameLine, 4, 0, 1, 5);
     layout->addLayout(numbers);
 
@@ -162,8 +156,13 @@ void ColorEditor::display(const QColor &color, Source source)
     if (source != Source::HexField)
         m_hexEdit->setText(colorName(m_color));
     m_preview->setColor(m_color);
-    m_nameLine->setText(color_naming::capitalized(color_naming::nameOf(m_color.rgb())));
+    m_nameLine->setName(color_naming::nameOf(m_color.rgb()));
     m_showing = false;
+}
+
+void ColorEditor::announceName()
+{
+    m_nameLine->announce();
 }
 
 void ColorEditor::focusHexField()

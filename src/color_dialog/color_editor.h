@@ -7,9 +7,9 @@
 #include <QColor>
 #include <QWidget>
 
+class ColorNameLine;
 class ColorPreview;
 class HueSaturationField;
-class QLabel;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
@@ -31,6 +31,8 @@ public:
     void focusHexField();
     // Whether the hex field holds a color, as typed or as the editor wrote it.
     bool hexFieldHoldsColor() const;
+    // Has screen readers say the color's name.
+    void announceName();
     // The controls in reading order, row by row, for the dialog's tab order.
     QList<QWidget *> controlsInReadingOrder() const;
 
@@ -62,5 +64,5 @@ private:
     QSpinBox *m_greenSpin;
     QSpinBox *m_blueSpin;
     QLineEdit *m_hexEdit;
-    QLabel *m_nameLine;
+    ColorNameLine *m_nameLine;
 };
