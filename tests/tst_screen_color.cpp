@@ -193,6 +193,8 @@ void TestScreenColor::followsPointerAndTakesClick()
 
     movePointer(dialog, QPoint(18, 52));
     QCOMPARE(hex->text(), u"#123407"_s);
+    // The line under the preview names the color under the pointer.
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark olive green"_s);
     // The button went down at 86,1; by the time the press is handled the pointer moved on.
     m_pointer.lastPress = QPoint(86, 1);
     m_pointer.now = QPoint(90, 9);
@@ -215,6 +217,7 @@ void TestScreenColor::escapeRestoresEarlierColor()
     movePointer(dialog, QPoint(30, 40));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Brilliant blue"_s);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
 }
