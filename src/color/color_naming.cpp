@@ -304,6 +304,15 @@ constexpr Category Categories[CategoryCount] = {
     {267, QT_TRANSLATE_NOOP("ColorName", "black"), Srgb{43, 41, 43}},
 };
 
+constexpr bool numberedInOrder()
+{
+    for (int i = 0; i < CategoryCount; ++i)
+        if (Categories[i].number != i + 1)
+            return false;
+    return true;
+}
+static_assert(numberedInOrder(), "a category's number is its place in the table");
+
 constexpr int FirstNeutral = 263; // white, light gray, medium gray, dark gray, black
 
 // Below this OKLab chroma a color shows no hue: it is named from the neutrals alone, so a grey
