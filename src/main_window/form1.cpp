@@ -93,8 +93,8 @@ Form1::Form1(ColorChooser *chooser)
 
 void Form1::showColorName()
 {
-    // Components outside 0 to 255 come only from packed values no chooser gives; the code
-    // shows their low bytes, and so does the name.
+    // Components outside 0 to 255 come only from packed values that no chooser gives: the
+    // name takes their low bytes.
     const auto byte = [](float component) { return int(component) & 0xFF; };
     const QString name =
         color_naming::nameOf(qRgb(byte(Red_Color), byte(Green_Color), byte(Blue_Color)));
