@@ -9,12 +9,14 @@
 #include "main_window/form1.h"
 
 #include "color_dialog/color_dialog.h"
+#include "support/translations.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -84,6 +86,22 @@ void colorNameText(benchmark::State &state)
     }
 }
 BENCHMARK(colorNameText);
+
+// The same through the German catalog.
+void colorNameTextGerman(benchmark::State &state)
+{
+    installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    QRgb color = 0x123456;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color_naming::nameOf(color));
+        color = (color * 1103515245 + 12345) & 0xFFFFFF;
+    }
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+BENCHMARK(colorNameTextGerman);
 
 // One tick of the refresh as the window runs it, with nothing changed since the last.
 void idleRefresh(benchmark::State &state)

@@ -387,21 +387,19 @@ int categoryOf(QRgb rgb)
     const Centroids &c = centroids();
     const Lab lab = oklab(rgb);
     const bool neutral = lab.a * lab.a + lab.b * lab.b < NeutralChroma * NeutralChroma;
-    int best = 0;
+    // The neutrals come last in the table; a color without chroma is compared with them alone,
+    // by lightness: their centroids share the faint cast of Illuminant C.
+    const int first = neutral ? c.count - (CategoryCount - FirstNeutral + 1) : 0;
+    const float a = neutral ? 0.0f : lab.a;
+    const float b = neutral ? 0.0f : lab.b;
+    const float weight = neutral ? 0.0f : 1.0f;
+    int best = first;
     float bestDistance = std::numeric_limits<float>::max();
-    for (int i = 0; i < c.count; ++i) {
-        float distance;
-        if (neutral) {
-            // Lightness alone: the neutrals' centroids share the faint cast of Illuminant C.
-            if (c.number[i] < FirstNeutral)
-                continue;
-            distance = (lab.l - c.l[i]) * (lab.l - c.l[i]);
-        } else {
-            const float dl = lab.l - c.l[i];
-            const float da = lab.a - c.a[i];
-            const float db = lab.b - c.b[i];
-            distance = dl * dl + da * da + db * db;
-        }
+    for (int i = first; i < c.count; ++i) {
+        const float dl = lab.l - c.l[i];
+        const float da = weight * (a - c.a[i]);
+        const float db = weight * (b - c.b[i]);
+        const float distance = dl * dl + da * da + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
             best = i;
