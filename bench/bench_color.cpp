@@ -5,15 +5,18 @@
 // Times the color texts and one refresh of the main window.
 #include "color/color_code.h"
 #include "color/color_components.h"
+#include "color/color_naming.h"
 #include "main_window/form1.h"
 
 #include "color_dialog/color_dialog.h"
+#include "support/translations.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,6 +64,44 @@ void colorCodeText(benchmark::State &state)
                                            components.Hex_Blue_Color()));
 }
 BENCHMARK(colorCodeText);
+
+// The category of a color, over colors spread through the whole cube.
+void colorCategory(benchmark::State &state)
+{
+    QRgb color = 0x123456;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color_naming::categoryOf(color));
+        color = (color * 1103515245 + 12345) & 0xFFFFFF;
+    }
+}
+BENCHMARK(colorCategory);
+
+// The category and its name in the user's language, as the widgets ask for it.
+void colorNameText(benchmark::State &state)
+{
+    QRgb color = 0x123456;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color_naming::nameOf(color));
+        color = (color * 1103515245 + 12345) & 0xFFFFFF;
+    }
+}
+BENCHMARK(colorNameText);
+
+// The same through the German catalog.
+void colorNameTextGerman(benchmark::State &state)
+{
+    installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    QRgb color = 0x123456;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(color_naming::nameOf(color));
+        color = (color * 1103515245 + 12345) & 0xFFFFFF;
+    }
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+BENCHMARK(colorNameTextGerman);
 
 // One tick of the refresh as the window runs it, with nothing changed since the last.
 void idleRefresh(benchmark::State &state)

@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "color/color_naming.h"
 #include "color_dialog/color_dialog.h"
 #include "color_dialog/color_dialog_chooser.h"
 #include "color_dialog/color_editor.h"
+#include "color_dialog/color_widgets.h"
 #include "fakes.h"
 #include "main_window/form1.h"
 #include "pick/pick_error.h"
@@ -12,6 +14,7 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void picksOnTheMainWindow();
     void assistiveToolsActAsInput();
     void tabOrderFollowsTheLayout();
+    void nameLineFollowsEveryChange();
+    void nameIsSaidOnceTheKeysRest();
 
 private:
     QWidget *m_owner = nullptr;
@@ -369,6 +374,98 @@ void TestColorDialog::tabOrderFollowsTheLayout()
                               u"hexEdit"_s, u"addToCustomColors"_s, u"pickScreenColor"_s, u"OK"_s,
                               u"Cancel"_s}));
         dialog->reject();
+    });
+}
+
+namespace {
+
+QString nameLine(QWidget *dialog)
+{
+    return child<QLabel>(dialog, u"colorNameLine"_s)->text();
+}
+
+} // namespace
+
+void TestColorDialog::nameLineFollowsEveryChange()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        const QSize size = dialog->size();
+        QCOMPARE(nameLine(dialog), u"Vivid reddish orange"_s);
+        QTest::keyClicks(hexEdit(dialog), u"#0080FF"_s);
+        QCOMPARE(nameLine(dialog), u"Brilliant blue"_s);
+        auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
+        field->setFocus();
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(field, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(nameLine(dialog),
+                 color_naming::capitalized(color_naming::nameOf(dialog->currentColor().rgb())));
+        QVERIFY(nameLine(dialog) != u"Brilliant blue"_s);
+        child<QSlider>(dialog, u"valueSlider"_s)->setValue(0);
+        QCOMPARE(nameLine(dialog), u"Black"_s);
+        QTest::mouseClick(child<QWidget>(dialog, u"basicColor21"_s), Qt::LeftButton);
+        QCOMPARE(nameLine(dialog), u"Vivid purplish blue"_s);
+        // The longest names in any language wrap within the line's two rows.
+        hexEdit(dialog)->setText(u"#9E7F7A"_s);
+        QCOMPARE(nameLine(dialog), u"Light grayish reddish brown"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog->size(), size);
+        dialog->accept();
+    });
+}
+
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestColorDialog::nameIsSaidOnceTheKeysRest()
+{
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        auto *line = child<ColorNameLine>(dialog, u"colorNameLine"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+        ShowCounter announcements;
+        line->installEventFilter(&announcements);
+        auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // A held arrow key, repeating every 50 ms: the hue runs from red to yellow, and the
+        // notification that screen readers read out does not come up on the way.
+        for (int step = 0; step < 25; ++step)
+            QTest::keyClick(field, Qt::Key_Right, Qt::NoModifier, 50);
+        QCOMPARE(announcements.shows, 0);
+        for (int step = 0; step < 25; ++step)
+            QTest::keyClick(field, Qt::Key_Right);
+        // Once the keys rest, it comes up once, with the name of where the hue ended.
+        QTRY_COMPARE(announcements.shows, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 u"Vivid greenish yellow"_s);
+        // A step that keeps the name says nothing again.
+        QTest::keyClick(field, Qt::Key_Right);
+        QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
+        QCOMPARE(announcements.shows, 1);
+
+        // A well reached by an arrow key says its color's name itself, as it takes the focus.
+        auto *well = child<ColorWell>(dialog, u"basicColor20"_s);
+        well->setFocus();
+        QTest::keyClick(well, Qt::Key_Right);
+        auto *next = child<ColorWell>(dialog, u"basicColor21"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(next->accessibleDescription(), u"vivid purplish blue"_s);
+        QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
+        QCOMPARE(announcements.shows, 1);
+        dialog->accept();
     });
 }
 

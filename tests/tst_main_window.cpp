@@ -275,15 +275,32 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     auto *swatch = child<QFrame>(m_window, u"Picture1"_s);
     QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
+    // The swatch tells the code and the color's name at once.
     QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
-             u"#0080FF"_s);
+             u"#0080FF, brilliant blue"_s);
+    QCOMPARE(swatch->toolTip(), u"#0080FF, brilliant blue"_s);
+    QVERIFY(child<QPushButton>(m_window, u"FindColor"_s)
+                ->accessibleDescription()
+                .endsWith(u"Chosen color: #0080FF, brilliant blue"_s));
     QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
+    QCOMPARE(codeBox()->toolTip(), u"black"_s);
 
-    // The very next tick shows the new code, however late it comes.
+    // The very next tick shows the new code, however late it comes, and names it; the text
+    // stays the code alone, for copying.
     QSignalSpy ticks(child<QTimer>(m_window, u"Timer1"_s), &QTimer::timeout);
     QVERIFY(ticks.wait(1000));
     QCOMPARE(codeBox()->text(), u"0x0080FFFF"_s);
+    QCOMPARE(codeBox()->toolTip(), u"brilliant blue"_s);
+    const QString description =
+        QAccessible::queryAccessibleInterface(codeBox())->text(QAccessible::Description);
+    QVERIFY2(description.startsWith(u"brilliant blue. Code of the chosen color"_s),
+             qPrintable(description));
     QCOMPARE(m_chooser->shows.size(), 1);
+
+    // A tick that finds the color unchanged names nothing again.
+    codeBox()->setToolTip(u"left alone"_s);
+    QVERIFY(ticks.wait(1000));
+    QCOMPARE(codeBox()->toolTip(), u"left alone"_s);
 }
 
 void TestMainWindow::cancelledPickChangesNothing()

@@ -122,6 +122,11 @@ void TestPickerControl::pickChangesOnlyItsOwnInstance()
     QCOMPARE(componentTexts(*host.first),
              (QStringList{u"0"_s, u"128"_s, u"255"_s, u"0"_s, u"80"_s, u"FF"_s}));
     QCOMPARE(swatchColor(host.first), QColor(0, 128, 255));
+    // The control's swatch names its color as the window's does.
+    auto *swatch = child<QWidget>(host.first, u"Picture1"_s);
+    QCOMPARE(swatch->toolTip(), u"#0080FF, brilliant blue"_s);
+    QCOMPARE(swatch->accessibleDescription(), u"#0080FF, brilliant blue"_s);
+    QCOMPARE(child<QWidget>(host.second, u"Picture1"_s)->toolTip(), QString());
     QCOMPARE(componentTexts(*host.second), Zeros);
     QCOMPARE(swatchColor(host.second), host.window.palette().color(QPalette::Window));
     QCOMPARE(componentTexts(host.mainWindow), Zeros);

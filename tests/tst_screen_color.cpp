@@ -115,6 +115,18 @@ QColor loupeCell(const FakePointer &pointer, int dx, int dy)
     return pointer.image.pixelColor(square + QPoint(middle(dx), middle(dy)));
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(X11PixelFormat)
@@ -193,6 +205,8 @@ void TestScreenColor::followsPointerAndTakesClick()
 
     movePointer(dialog, QPoint(18, 52));
     QCOMPARE(hex->text(), u"#123407"_s);
+    // The line under the preview names the color under the pointer.
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark olive green"_s);
     // The button went down at 86,1; by the time the press is handled the pointer moved on.
     m_pointer.lastPress = QPoint(86, 1);
     m_pointer.now = QPoint(90, 9);
@@ -215,6 +229,7 @@ void TestScreenColor::escapeRestoresEarlierColor()
     movePointer(dialog, QPoint(30, 40));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Brilliant blue"_s);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
 }
@@ -230,6 +245,9 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     QVERIFY2(status->isVisible() && status->text().contains(u"arrows"_s),
              qPrintable(status->text()));
 
+    QTRY_VERIFY(dialog->isActiveWindow());
+    ShowCounter announcements;
+    child<QLabel>(dialog, u"colorNameLine"_s)->installEventFilter(&announcements);
     QTest::keyClick(dialog, Qt::Key_Right);
     QCOMPARE(m_pointer.now, QPoint(41, 50));
     QCOMPARE(hex->text(), QColor(41, 50, 7).name().toUpper());
@@ -238,6 +256,9 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     QTest::keyClick(dialog, Qt::Key_Up);
     QCOMPARE(m_pointer.now, QPoint(40, 59));
     QCOMPARE(hex->text(), QColor(40, 59, 7).name().toUpper());
+    // Screen readers hear the name of where the keys left the pointer, once.
+    QTRY_COMPARE(announcements.shows, 1);
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark olive green"_s);
 
     // Space takes it as a click would; the loupe and the hint go.
     QTest::keyClick(dialog, Qt::Key_Space);

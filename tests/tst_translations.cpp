@@ -29,6 +29,7 @@ private Q_SLOTS:
     void everyLanguageIsComplete_data();
     void everyLanguageIsComplete();
     void codeStaysAsciiInTurkish();
+    void namesInTheUsersLanguage();
     void missingCatalogFallsBackToEnglish();
 };
 
@@ -122,6 +123,26 @@ void TestTranslations::codeStaysAsciiInTurkish()
     child<QPushButton>(&window, u"FindColor"_s)->click();
     QTRY_COMPARE(child<QLineEdit>(&window, u"Label1"_s)->text(), u"0xABCDEFFF"_s);
     QCOMPARE(window.Hex_Blue_Color(), u"EF"_s);
+}
+
+void TestTranslations::namesInTheUsersLanguage()
+{
+    installTranslations(*qApp, QLocale(QLocale::French, QLocale::France));
+    auto *chooser = new FakeChooser;
+    chooser->userChoice = 0x4E3F32; // #323F4E
+    Form1 window(chooser);
+    window.show();
+    child<QPushButton>(&window, u"FindColor"_s)->click();
+    QCOMPARE(child<QWidget>(&window, u"Picture1"_s)->toolTip(), u"#323F4E, bleu grisâtre foncé"_s);
+    auto *codeBox = child<QLineEdit>(&window, u"Label1"_s);
+    QTRY_COMPARE(codeBox->toolTip(), u"bleu grisâtre foncé"_s);
+    QVERIFY2(codeBox->accessibleDescription().startsWith(u"bleu grisâtre foncé. Code de la"_s),
+             qPrintable(codeBox->accessibleDescription()));
+    QCOMPARE(codeBox->text(), u"0x323F4EFF"_s);
+
+    ColorDialog dialog(nullptr);
+    dialog.prepare(QColor(0x32, 0x3F, 0x4E), true);
+    QCOMPARE(child<QLabel>(&dialog, u"colorNameLine"_s)->text(), u"Bleu grisâtre foncé"_s);
 }
 
 void TestTranslations::missingCatalogFallsBackToEnglish()

@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 
+#include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
 #include "screen_picking/screen_color_picker.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int WellColumns = 8;
+// Longer than the gap between a held key's repeats (25 to 100 ms on common desktops).
+constexpr int NameAnnouncementDelayMs = 300;
 
 // Qt 6.4 does not tell assistive tools that a window-modal dialog is modal.
 class ColorDialogAccessible : public QAccessibleWidget
@@ -65,7 +69,8 @@ QList<QColor> basicColors()
 } // namespace
 
 ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
-    : QDialog(parent), m_wells(new QButtonGroup(this)), m_screenPicker(screenPicker)
+    : QDialog(parent), m_wells(new QButtonGroup(this)), m_screenPicker(screenPicker),
+      m_nameAnnouncement(new QTimer(this))
 {
     static const bool factoryInstalled =
         (QAccessible::installFactory(&accessibleColorDialog), true);
@@ -81,6 +86,12 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
     m_customSection = makeCustomSection();
     columns->addWidget(m_customSection, 0, Qt::AlignTop);
     setTabOrderByRows();
+
+    m_nameAnnouncement->setObjectName(u"nameAnnouncement"_s);
+    m_nameAnnouncement->setSingleShot(true);
+    m_nameAnnouncement->setInterval(NameAnnouncementDelayMs);
+    connect(m_nameAnnouncement, &QTimer::timeout, this, &ColorDialog::announceColorName);
+    connect(m_editor, &ColorEditor::colorEdited, m_nameAnnouncement, qOverload<>(&QTimer::start));
 
     // A click, or the toggle action of an assistive tool, picks the well's color.
     connect(m_wells, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *well) {
@@ -123,6 +134,9 @@ void ColorDialog::prepare(const QColor &initial, bool customSectionExpanded)
     m_wells->setExclusive(true);
 
     selectColor(initial);
+    // A new pick starts quiet: the focus announcement says the first color.
+    m_nameAnnouncement->stop();
+    m_announcedName = color_naming::nameOf(initial.rgb());
     m_customSection->setVisible(customSectionExpanded);
     setDefineButtonEnabled(!customSectionExpanded);
     if (customSectionExpanded)
@@ -260,6 +274,18 @@ void ColorDialog::accept()
 void ColorDialog::selectColor(const QColor &color)
 {
     m_editor->setColor(color);
+    m_nameAnnouncement->start();
+}
+
+void ColorDialog::announceColorName()
+{
+    const QString name = color_naming::nameOf(currentColor().rgb());
+    if (!isActiveWindow() || name == m_announcedName)
+        return;
+    m_announcedName = name;
+    // A well says its color's name itself, as the focus reaches it.
+    if (!qobject_cast<ColorWell *>(focusWidget()))
+        m_editor->announceName();
 }
 
 void ColorDialog::addToCustomColors()

@@ -13,6 +13,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class ScreenColorPicker;
+class QTimer;
 
 // A full color dialog: basic colors, custom colors, and a section to define new ones (the
 // editor) or take one from the screen. One dialog serves every pick of its owner, so the
@@ -52,6 +53,7 @@ private:
     void addToCustomColors();
     void pickScreenColor();
     void endScreenPick(const QString &failure);
+    void announceColorName();
 
     int m_nextCustomSlot = 0;
 
@@ -69,4 +71,8 @@ private:
     QPushButton *m_pickScreenButton = nullptr;
     QLabel *m_screenStatus = nullptr;
     QColor m_colorBeforeScreenPick;
+
+    // The color's name is said once the keys rest, not at every step of a held arrow key.
+    QTimer *m_nameAnnouncement;
+    QString m_announcedName;
 };

@@ -6,6 +6,7 @@
 
 #include "accessibility/line_edit_accessible.h"
 #include "color/color_code.h"
+#include "color/color_naming.h"
 #include "color_dialog/color_widgets.h"
 
 #include <QGridLayout>
@@ -40,7 +41,8 @@ ColorEditor::ColorEditor(QWidget *parent)
       m_valSpin(makeSpin(255, tr("Value"), "value", this)),
       m_redSpin(makeSpin(255, tr("Red"), "red", this)),
       m_greenSpin(makeSpin(255, tr("Green"), "green", this)),
-      m_blueSpin(makeSpin(255, tr("Blue"), "blue", this)), m_hexEdit(new QLineEdit(this))
+      m_blueSpin(makeSpin(255, tr("Blue"), "blue", this)), m_hexEdit(new QLineEdit(this)),
+      m_nameLine(new ColorNameLine(this))
 {
     setObjectName(u"colorEditor"_s);
     auto *layout = new QVBoxLayout(this);
@@ -81,6 +83,8 @@ ColorEditor::ColorEditor(QWidget *parent)
     hexLabel->setBuddy(m_hexEdit);
     numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
+    m_nameLine->setObjectName(u"colorNameLine"_s);
+    numbers->addWidget(m_nameLine, 4, 0, 1, 5);
     layout->addLayout(numbers);
 
     connect(m_hueSatField, &HueSaturationField::hueSaturationChosen, this,
@@ -152,7 +156,13 @@ void ColorEditor::display(const QColor &color, Source source)
     if (source != Source::HexField)
         m_hexEdit->setText(colorName(m_color));
     m_preview->setColor(m_color);
+    m_nameLine->setName(color_naming::nameOf(m_color.rgb()));
     m_showing = false;
+}
+
+void ColorEditor::announceName()
+{
+    m_nameLine->announce();
 }
 
 void ColorEditor::focusHexField()

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QWidget>
 
+class ColorNameLine;
 class ColorPreview;
 class HueSaturationField;
 class QLineEdit;
@@ -30,6 +31,8 @@ public:
     void focusHexField();
     // Whether the hex field holds a color, as typed or as the editor wrote it.
     bool hexFieldHoldsColor() const;
+    // Has screen readers say the color's name.
+    void announceName();
     // The controls in reading order, row by row, for the dialog's tab order.
     QList<QWidget *> controlsInReadingOrder() const;
 
@@ -61,4 +64,5 @@ private:
     QSpinBox *m_greenSpin;
     QSpinBox *m_blueSpin;
     QLineEdit *m_hexEdit;
+    ColorNameLine *m_nameLine;
 };

@@ -6,6 +6,7 @@
 
 #include "accessibility/roles.h"
 #include "color/color_code.h"
+#include "color/color_naming.h"
 #include "support/keyboard.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ void ColorWell::setColor(const QColor &color)
 {
     m_color = color;
     setAccessibleName(m_label + u": "_s + colorName(color));
+    // Said as the arrow keys reach the well.
+    setAccessibleDescription(color_naming::nameOf(color.rgb()));
     update();
 }
 
@@ -197,4 +200,37 @@ void ColorPreview::setColor(const QColor &color)
     colored.setColor(QPalette::Window, color);
     setPalette(colored);
     setAccessibleDescription(colorName(color));
+}
+
+ColorNameLine::ColorNameLine(QWidget *parent) : QLabel(parent)
+{
+    presentWidgetsAs(staticMetaObject, QAccessible::Notification);
+    // Two lines tall whatever the name, and as wide as the layout gives: no name, in any
+    // language, resizes the dialog, and announcing it moves nothing.
+    setWordWrap(true);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    setFixedHeight(2 * fontMetrics().lineSpacing());
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ColorNameLine::setName(const QString &name)
+{
+    // Most steps of a hue or a value keep the name: they tell assistive tools nothing.
+    const QString line = color_naming::capitalized(name);
+    if (line == text())
+        return;
+    setText(line);
+    setAccessibleName(line);
+}
+
+void ColorNameLine::announce()
+{
+    // Qt 6.4 has no announcement event, and its name and description changes reach Orca 43
+    // without the new text; a notification that becomes visible Orca reads out.
+    if (isHidden())
+        return;
+    hide();
+    show();
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 
 // One clickable color cell of the basic or custom color grid.
 class ColorWell : public QAbstractButton
@@ -66,4 +67,15 @@ class ColorPreview : public QFrame
 public:
     explicit ColorPreview(QWidget *parent);
     void setColor(const QColor &color);
+};
+
+// The line under the preview that names the color being defined. To screen readers it is a
+// notification: shown anew, it is read out.
+class ColorNameLine : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ColorNameLine(QWidget *parent);
+    void setName(const QString &name);
+    void announce();
 };

@@ -6,6 +6,7 @@
 
 #include "accessibility/roles.h"
 #include "color/color_code.h"
+#include "color/color_naming.h"
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
 #include "main_window/window_icon.h"
@@ -90,6 +91,19 @@ Form1::Form1(ColorChooser *chooser)
     connect(windowWatch, &LostWindowWatch::windowLost, this, &QWidget::close);
 }
 
+void Form1::showColorName()
+{
+    // Components outside 0 to 255 come only from packed values that no chooser gives: the
+    // name takes their low bytes.
+    const auto byte = [](float component) { return int(component) & 0xFF; };
+    const QString name =
+        color_naming::nameOf(qRgb(byte(Red_Color), byte(Green_Color), byte(Blue_Color)));
+    m_codeBox->setToolTip(name);
+    // Read after the code: screen readers say the name once they have said the digits.
+    m_codeBox->setAccessibleDescription(
+        tr("%1. Code of the chosen color as 0xRRGGBBFF, to select and copy").arg(name));
+}
+
 void Form1::refreshCode()
 {
     m_refreshGuard.run([this] {
@@ -99,5 +113,6 @@ void Form1::refreshCode()
         const QString Color_Code = colorCode(Hex_Red_Color(), Hex_Green_Color(), Hex_Blue_Color());
         m_codeBox->showCode(Color_Code);
         m_shownComponents = components;
+        showColorName();
     });
 }

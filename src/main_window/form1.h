@@ -30,6 +30,7 @@ public:
 
 private:
     void refreshCode();
+    void showColorName();
 
     // Created in this order; their object names are Picture1, Label1, Timer1, dlg and Label2.
     Swatch *m_swatch;

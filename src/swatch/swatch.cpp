@@ -6,6 +6,7 @@
 
 #include "accessibility/roles.h"
 #include "color/color_code.h"
+#include "color/color_naming.h"
 #include "color/packed_color.h"
 
 #include <QPainter>
@@ -37,10 +38,14 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
 void Swatch::setBackColor(qint32 packedColor)
 {
     m_backColor = fromPacked(packedColor);
-    const QString name = colorName(m_backColor);
-    setAccessibleDescription(name);
+    //: A color's code and then the name of its color, as in "#0080FF, brilliant blue"
+    const QString described =
+        tr("%1, %2").arg(colorName(m_backColor), color_naming::nameOf(m_backColor.rgb()));
+    setAccessibleDescription(described);
+    setToolTip(described);
     // After a pick the focus is back on the button: it tells what was chosen.
-    m_findColor->setAccessibleDescription(tr("Opens the color dialog. Chosen color: %1").arg(name));
+    m_findColor->setAccessibleDescription(
+        tr("Opens the color dialog. Chosen color: %1").arg(described));
     update();
 }
 

@@ -28,16 +28,23 @@ STEPS = [
     ("Tab to the button", ["Tab", "Tab"], ["Choose color push button."], None),
     ("Space opens the dialog", ["space"], ["Color dialog.", "Hex: text."], "#FF0000"),
     ("where am I in the hex field", ["KP_Enter"], ["Hex"], "#FF0000"),
-    ("typing a code", ["numbersign", "0", "0", "8", "0", "F", "F"], [], None),
+    # Once the keys rest, the color's name follows.
+    ("typing a code", ["numbersign", "0", "0", "8", "0", "F", "F"], ["Brilliant blue"], None),
     ("current line after typing", ["KP_Up"], [], "#0080FF"),
     # Orca 43 takes a clicked object as the focus without a word, when it sees the click first.
     ("a click on a well", "click well", [], None),
-    ("Right to the next well", ["Right"], ["Basic color 22: #0000FF"], "#0000FF"),
+    ("Right to the next well", ["Right"], ["Basic color 22: #0000FF", "vivid purplish blue"],
+     "#0000FF"),
     ("Alt+H back to the hex field", ["alt+h"], ["Hex: text."], "#0000FF"),
-    ("Enter picks", ["Return"], ["Chosen color: #0000FF"], "#0000FF"),
-    ("Tab into the code box", ["Tab"], ["Color code read only text."], "0x0000FFFF"),
-    ("where am I in the code box", ["KP_Enter"], ["Color code"], "0x0000FFFF"),
-    ("current line in the code box", ["KP_Up"], [], "0x0000FFFF"),
+    ("Shift+Tab to the hue box", ["shift+Tab"] * 6, ["Hue"], None),
+    # Keys in quick succession: the name is said once, after the last.
+    ("PageDown twice in the hue box", ["Next", "Next"], ["notification Vivid blue"], None),
+    ("Alt+H back to the hex field again", ["alt+h"], ["Hex: text."], "#0055FF"),
+    ("Enter picks", ["Return"], ["Chosen color: #0055FF, vivid blue"], "#0055FF"),
+    ("Tab into the code box", ["Tab"], ["Color code read only text.", "vivid blue"],
+     "0x0055FFFF"),
+    ("where am I in the code box", ["KP_Enter"], ["Color code"], "0x0055FFFF"),
+    ("current line in the code box", ["KP_Up"], [], "0x0055FFFF"),
 ]
 CODE = re.compile(r"0x[0-9A-Fa-f]+|#[0-9A-Fa-f]+")
 WHOLE = re.compile(r"0x[0-9A-F]{8}|#[0-9A-F]{6}")
@@ -113,6 +120,9 @@ for name, keys, phrases, code in STEPS:
             failures.append(f"{name}: a code was cut short ('{token}') in: {heard}")
         elif tokens.count(token) > 1:
             failures.append(f"{name}: {token} heard {tokens.count(token)} times in: {heard}")
+    # The color's name comes once the keys rest, never once per key.
+    if heard.count("notification") > 1:
+        failures.append(f"{name}: more than one name said in: {heard}")
     if code is not None and code not in tokens:
         failures.append(f"{name}: {code} not heard in: {heard}")
     print(f"{name} ({time.time() - began:.1f} s): {heard}")
