@@ -179,6 +179,8 @@ class TestSession : public QObject
 private Q_SLOTS:
     void choosePlatform_data();
     void choosePlatform();
+    void xwaylandChoiceIsTold_data();
+    void xwaylandChoiceIsTold();
     void waylandProbe_data();
     void waylandProbe();
     void x11ProbeOfASilentDisplay();
@@ -292,6 +294,43 @@ void TestSession::choosePlatform()
         QVERIFY2(choice.problem.contains(part), qPrintable(choice.problem));
     QVERIFY(!choice.problem.contains(u'\n'));
     QTEST(displays.askedX11.isEmpty() ? AsksX11::No : AsksX11::Yes, "asksX11");
+}
+
+void TestSession::xwaylandChoiceIsTold_data()
+{
+    QTest::addColumn<TitleBars>("titleBars");
+    QTest::addColumn<Answer>("x11");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString told = u"tovrin.session: the compositor leaves title bars to its clients: "
+                         u"running through Xwayland, where it draws them; "
+                         u"QT_QPA_PLATFORM=wayland runs natively"_s;
+    QTest::newRow("without title bars: Xwayland, told")
+        << TitleBars::Client << Answer::Answers << u"xcb"_s << QStringList{told};
+    QTest::newRow("with title bars: natively")
+        << TitleBars::Compositor << Answer::Answers << u"wayland"_s << QStringList{};
+    QTest::newRow("without title bars, no X: natively")
+        << TitleBars::Client << Answer::Refused << u"wayland"_s << QStringList{};
+}
+
+void TestSession::xwaylandChoiceIsTold()
+{
+    QFETCH(TitleBars, titleBars);
+    QFETCH(Answer, x11);
+    FakeDisplays displays;
+    displays.x11Answer = x11;
+    displays.waylandAnswer = {Answer::Answers, titleBars == TitleBars::Compositor};
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+            lines << QString::fromLatin1(context.category) + u": "_s + message;
+        });
+    const PlatformChoice choice = ::choosePlatform({{}, u":0"_s, u"wayland-0"_s}, displays);
+    qInstallMessageHandler(previous);
+    QTEST(choice.platform, "platform");
+    QTEST(lines, "lines");
 }
 
 void TestSession::waylandProbe_data()
