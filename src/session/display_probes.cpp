@@ -37,10 +37,11 @@ QString waylandSocketPath(const QString &display)
     return runtime.isEmpty() ? QString() : runtime + u'/' + display;
 }
 
-// libwayland-client, loaded for the first Wayland probe. Linked, it and what it needs (libffi)
-// would be loaded at every start, on X11 too, for about 0.5 M instructions. Its protocol
-// header's inline requests name the library's symbols, so the requests are made here through
-// the functions they call.
+// libwayland-client, loaded for the first Wayland probe, into a scope of its own. Linked, it
+// and libffi would be loaded at every start, on X11 too, and every later symbol lookup would
+// walk them: 0.4 M instructions more on X11 before Qt starts, 1.3 M to the window on sway. Its
+// protocol header's inline requests name the library's symbols, so the requests are made here
+// through the functions they call.
 struct WaylandClient
 {
     decltype(&wl_display_connect_to_fd) connectToFd;
