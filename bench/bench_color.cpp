@@ -107,7 +107,7 @@ BENCHMARK(colorNameTextGerman);
 void idleRefresh(benchmark::State &state)
 {
     Form1 window;
-    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = tovrin::test::child<QTimer>(&window, QStringLiteral("Timer1"));
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
     for (auto _ : state)
@@ -121,7 +121,7 @@ void realPick(benchmark::State &state)
 {
     Form1 window;
     window.show();
-    auto *findColor = window.findChild<QPushButton *>(QStringLiteral("FindColor"));
+    auto *findColor = tovrin::test::child<QPushButton>(&window, QStringLiteral("FindColor"));
     const auto pickOnce = [findColor] {
         tovrin::test::whenDialogOpens([](ColorDialog *dialog) {
             tovrin::test::hexEdit(dialog)->setText(QStringLiteral("#0080FF"));

@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    dialog.findChild<QPushButton *>(QStringLiteral("pickScreenColor"))->click();
+    tovrin::test::child<QPushButton>(&dialog, QStringLiteral("pickScreenColor"))->click();
 
     // One burst of 1,000 motions, sent faster than any hand moves, beside the dialog.
     warp(800, 600);

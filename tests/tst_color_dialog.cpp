@@ -32,8 +32,13 @@ namespace {
 
 using DialogAction = std::function<void(ColorDialog *)>;
 
+enum class CancelWay { CancelButton, Escape, CloseWindow };
+
+constexpr qint32 NoFlags = 0;
+
 // Shows the chooser as a pick does and returns the error it ended with, 0 when confirmed.
-qint32 showChooser(ColorDialogChooser &chooser, DialogAction action, qint32 flags = 3)
+qint32 showChooser(ColorDialogChooser &chooser, DialogAction action,
+                   qint32 flags = ColorChooser::FlagRgbInit | ColorChooser::FlagFullOpen)
 {
     chooser.setCancelError(true);
     chooser.setColor(255);
@@ -59,6 +64,8 @@ struct Window : Form1
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(CancelWay)
 
 class TestColorDialog : public QObject
 {
@@ -154,28 +161,33 @@ void TestColorDialog::mistypedCodeDoesNotConfirm()
 
 void TestColorDialog::cancelWays_data()
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("Cancel button") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("closing the window") << 2;
+    QTest::addColumn<CancelWay>("way");
+    QTest::newRow("Cancel button") << CancelWay::CancelButton;
+    QTest::newRow("Escape") << CancelWay::Escape;
+    QTest::newRow("closing the window") << CancelWay::CloseWindow;
 }
 
 void TestColorDialog::cancelWays()
 {
-    QFETCH(int, way);
+    QFETCH(CancelWay, way);
     const DialogAction cancel = [way](ColorDialog *dialog) {
         QTest::keyClicks(hexEdit(dialog), u"0080ff"_s);
-        if (way == 0) {
+        switch (way) {
+        case CancelWay::CancelButton: {
             const auto buttons = dialog->findChildren<QPushButton *>();
             auto cancelButton = std::find_if(buttons.begin(), buttons.end(), [](auto *button) {
                 return button->text().remove(u'&') == u"Cancel"_s;
             });
             QVERIFY(cancelButton != buttons.end());
             QTest::mouseClick(*cancelButton, Qt::LeftButton);
-        } else if (way == 1) {
+            break;
+        }
+        case CancelWay::Escape:
             QTest::keyClick(hexEdit(dialog), Qt::Key_Escape);
-        } else {
+            break;
+        case CancelWay::CloseWindow:
             dialog->close();
+            break;
         }
     };
     QCOMPARE(showChooser(*m_chooser, cancel), pick_errors::Cancel);
@@ -200,7 +212,7 @@ void TestColorDialog::withoutFullOpenStartsCollapsed()
             QVERIFY(section->isVisible());
             typeAndConfirm(dialog, u"abcdef"_s);
         },
-        /*flags=*/0);
+        NoFlags);
     QCOMPARE(error, 0);
     QCOMPARE(m_chooser->Color(), qint64(0xEFCDAB));
 }
@@ -307,7 +319,7 @@ void TestColorDialog::picksOnTheMainWindow()
     QTest::mouseClick(findColor, Qt::LeftButton);
     QCOMPARE(swatchColor(swatch), QColor(0, 128, 255));
     QCOMPARE(window.RGB_Parts.size(), 3);
-    QTest::qWait(2 * Form1::RefreshIntervalMs);
+    QVERIFY(waitForTicks(&window, 2));
     QCOMPARE(codeBox->text(), u"0x0080FFFF"_s);
 }
 

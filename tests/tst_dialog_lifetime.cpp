@@ -22,9 +22,10 @@ using namespace tovrin::test;
 
 namespace {
 
-QPushButton *findColor(QWidget *owner)
+QPushButton *findColor(QWidget *owner,
+                       const std::source_location &where = std::source_location::current())
 {
-    return child<QPushButton>(owner, u"FindColor"_s);
+    return child<QPushButton>(owner, u"FindColor"_s, where);
 }
 
 // Hands an X event or error to the program as Qt's xcb platform does.

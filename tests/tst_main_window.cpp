@@ -21,6 +21,7 @@
 using namespace Qt::StringLiterals;
 using tovrin::test::Azure;
 using tovrin::test::child;
+using tovrin::test::waitForTicks;
 
 namespace {
 
@@ -92,10 +93,13 @@ private Q_SLOTS:
     void codeBoxFollowsColorScheme();
 
 private:
-    QLineEdit *codeBox() const { return child<QLineEdit>(m_window, u"Label1"_s); }
-    void clickFindColor()
+    QLineEdit *codeBox(const std::source_location &where = std::source_location::current()) const
     {
-        QTest::mouseClick(child<QPushButton>(m_window, u"FindColor"_s), Qt::LeftButton);
+        return child<QLineEdit>(m_window, u"Label1"_s, where);
+    }
+    void clickFindColor(const std::source_location &where = std::source_location::current())
+    {
+        QTest::mouseClick(child<QPushButton>(m_window, u"FindColor"_s, where), Qt::LeftButton);
     }
 
     FakeChooser *m_chooser = nullptr;
@@ -311,7 +315,7 @@ void TestMainWindow::cancelledPickChangesNothing()
     m_chooser->userChoice.reset();
     clickFindColor();
     QCOMPARE(m_chooser->shows.size(), 2);
-    QTest::qWait(120);
+    QVERIFY(waitForTicks(m_window, 2));
     QCOMPARE(codeBox()->text(), u"0xFF0000FF"_s);
     QCOMPARE(swatchColor(child<QFrame>(m_window, u"Picture1"_s)), QColor(Qt::red));
 }
@@ -321,14 +325,14 @@ void TestMainWindow::idleTicksKeepSelectionAndPaintNothing()
     QTRY_COMPARE(codeBox()->text(), u"0x000000FF"_s);
     codeBox()->setFocus();
     codeBox()->setSelection(2, 6);
-    QTest::qWait(10 * Form1::RefreshIntervalMs);
+    QVERIFY(waitForTicks(m_window, 10));
     QCOMPARE(codeBox()->selectedText(), u"000000"_s);
 
     // Away from the box, so that no caret blinks in it.
     child<QWidget>(m_window, u"Picture1"_s)->setFocus();
-    QTest::qWait(Form1::RefreshIntervalMs);
+    QVERIFY(waitForTicks(m_window, 1));
     PaintCounter paints(codeBox());
-    QTest::qWait(100 * Form1::RefreshIntervalMs);
+    QVERIFY(waitForTicks(m_window, 100));
     QCOMPARE(paints.count, 0);
 }
 

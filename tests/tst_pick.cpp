@@ -37,6 +37,9 @@ struct Rig
 constexpr qint32 InitialSwatch = 0x00C8D0D4;
 constexpr qint32 Orange = 0x000080FF; // red 255, green 128, blue 0
 
+// Whether the owner has picked once before the pick under test.
+enum class Earlier { NoPick, APick };
+
 struct Failure
 {
     FakeChooser::Operation chooserOperation = FakeChooser::None;
@@ -48,6 +51,7 @@ struct Failure
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(Earlier)
 
 class TestPick : public QObject
 {
@@ -62,7 +66,7 @@ private Q_SLOTS:
 
 void TestPick::outcomes_data()
 {
-    QTest::addColumn<bool>("pickedBefore");
+    QTest::addColumn<Earlier>("before");
     QTest::addColumn<std::optional<qint64>>("userChoice");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<qint32>("reported"); // the error the pick throws, 0 for none
@@ -76,60 +80,61 @@ void TestPick::outcomes_data()
     const std::optional<qint64> cancel;
     const std::optional<qint64> azure = Azure;
     using Op = FakeChooser::Operation;
+    const Earlier first = Earlier::NoPick, later = Earlier::APick;
 
-    QTest::newRow("confirm") << false << azure << Failure{} << 0 << Azure
+    QTest::newRow("confirm") << first << azure << Failure{} << 0 << Azure
                              << QStringList{u"0"_s, u"128"_s, u"255"_s}
                              << QList<float>{0, 128, 255};
     QTest::newRow("confirm preset")
-        << false << std::optional<qint64>(255) << Failure{} << 0 << 255
+        << first << std::optional<qint64>(255) << Failure{} << 0 << 255
         << QStringList{u"255"_s, u"0"_s, u"0"_s} << QList<float>{255, 0, 0};
-    QTest::newRow("confirm black") << true << std::optional<qint64>(0) << Failure{} << 0 << 0
+    QTest::newRow("confirm black") << later << std::optional<qint64>(0) << Failure{} << 0 << 0
                                    << QStringList{u"0"_s, u"0"_s, u"0"_s} << zero;
-    QTest::newRow("cancel first") << false << cancel << Failure{} << 0 << InitialSwatch
+    QTest::newRow("cancel first") << first << cancel << Failure{} << 0 << InitialSwatch
                                   << QStringList{} << zero;
-    QTest::newRow("cancel later") << true << cancel << Failure{} << 0 << Orange << orangeParts
+    QTest::newRow("cancel later") << later << cancel << Failure{} << 0 << Orange << orangeParts
                                   << orange;
     for (const auto &[name, operation] :
          {std::pair{"set CancelError", Op::SetCancelError}, std::pair{"set Color", Op::SetColor},
           std::pair{"set Flags", Op::SetFlags}}) {
         QTest::addRow("setup fails: %s, first", name)
-            << false << azure << Failure{operation, 28} << 28 << InitialSwatch << QStringList{}
+            << first << azure << Failure{operation, 28} << 28 << InitialSwatch << QStringList{}
             << zero;
         QTest::addRow("setup fails: %s, later", name)
-            << true << azure << Failure{operation, 28} << 28 << Orange << orangeParts << orange;
+            << later << azure << Failure{operation, 28} << 28 << Orange << orangeParts << orange;
     }
     // A chooser that fails chose nothing, not its preset.
-    QTest::newRow("show fails otherwise, first") << false << azure << Failure{Op::Show, 32765}
+    QTest::newRow("show fails otherwise, first") << first << azure << Failure{Op::Show, 32765}
                                                  << 32765 << InitialSwatch << QStringList{} << zero;
     QTest::newRow("show fails otherwise, later")
-        << true << azure << Failure{Op::Show, 32765} << 32765 << Orange << orangeParts << orange;
+        << later << azure << Failure{Op::Show, 32765} << 32765 << Orange << orangeParts << orange;
     // Later failures leave swatch and components in agreement, and are reported.
     QTest::newRow("chooser color beyond 32 bits")
-        << true << std::optional<qint64>(qint64(1) << 40) << Failure{} << pick_errors::Overflow
+        << later << std::optional<qint64>(qint64(1) << 40) << Failure{} << pick_errors::Overflow
         << Orange << orangeParts << orange;
     QTest::newRow("chooser color unreadable")
-        << true << azure << Failure{Op::ReadColor, 5} << 5 << Orange << orangeParts << orange;
+        << later << azure << Failure{Op::ReadColor, 5} << 5 << Orange << orangeParts << orange;
     QTest::newRow("swatch refuses the color, first")
-        << false << azure << Failure{Op::None, 0, true} << 380 << InitialSwatch
+        << first << azure << Failure{.swatchWrite = true} << 380 << InitialSwatch
         << QStringList{u"212"_s, u"208"_s, u"200"_s} << QList<float>{212, 208, 200};
     QTest::newRow("swatch unreadable, first")
-        << false << azure << Failure{Op::None, 0, false, true} << pick_errors::SubscriptOutOfRange
+        << first << azure << Failure{.swatchRead = true} << pick_errors::SubscriptOutOfRange
         << Azure << QStringList{} << zero;
     QTest::newRow("swatch unreadable, later")
-        << true << azure << Failure{Op::None, 0, false, true} << pick_errors::InternalError << Azure
+        << later << azure << Failure{.swatchRead = true} << pick_errors::InternalError << Azure
         << orangeParts << orange;
 }
 
 void TestPick::outcomes()
 {
-    QFETCH(bool, pickedBefore);
+    QFETCH(Earlier, before);
     QFETCH(std::optional<qint64>, userChoice);
     QFETCH(Failure, failure);
     QFETCH(qint32, reported);
 
     Rig rig;
     rig.swatch.color = InitialSwatch;
-    if (pickedBefore)
+    if (before == Earlier::APick)
         rig.pick(Orange);
 
     rig.chooser.failAt = failure.chooserOperation;

@@ -130,7 +130,7 @@ void TestPickerControl::pickChangesOnlyItsOwnInstance()
     QCOMPARE(componentTexts(*host.second), Zeros);
     QCOMPARE(swatchColor(host.second), host.window.palette().color(QPalette::Window));
     QCOMPARE(componentTexts(host.mainWindow), Zeros);
-    QTest::qWait(2 * Form1::RefreshIntervalMs);
+    QVERIFY(waitForTicks(&host.mainWindow, 2));
     QCOMPARE(child<QLineEdit>(&host.mainWindow, u"Label1"_s)->text(), u"0x000000FF"_s);
     QCOMPARE(host.windowChooser->shows.size(), 0);
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -100,6 +101,12 @@ public Q_SLOTS:
         return QDBusObjectPath(path);
     }
 };
+
+// Whether the program has a session bus at all.
+enum class Bus { Connected, None };
+
+Q_DECLARE_METATYPE(std::optional<FakePortal::Manner>)
+Q_DECLARE_METATYPE(Bus)
 
 // Picking a color through the desktop portal, as on Wayland: every answer the portal can give,
 // a portal that is missing, silent or unreachable, and the user ending the wait.
@@ -234,29 +241,31 @@ void TestPortal::portalAnswers()
 
 void TestPortal::portalUnavailable_data()
 {
-    QTest::addColumn<int>("portal"); // -1: none on the bus
-    QTest::addColumn<bool>("busConnected");
+    QTest::addColumn<std::optional<FakePortal::Manner>>("portal"); // none: not on the bus
+    QTest::addColumn<Bus>("bus");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("no portal on the bus") << -1 << true << u"not available."_s;
-    QTest::newRow("no session bus") << -1 << false << u"there is no session bus"_s;
+    const std::optional<FakePortal::Manner> none;
+    QTest::newRow("no portal on the bus") << none << Bus::Connected << u"not available."_s;
+    QTest::newRow("no session bus") << none << Bus::None << u"there is no session bus"_s;
     QTest::newRow("the portal never replies")
-        << int(FakePortal::NeverReplies) << true << u"did not answer"_s;
+        << std::optional(FakePortal::NeverReplies) << Bus::Connected << u"did not answer"_s;
     QTest::newRow("the portal never responds")
-        << int(FakePortal::NeverResponds) << true << u"did not answer"_s;
+        << std::optional(FakePortal::NeverResponds) << Bus::Connected << u"did not answer"_s;
 }
 
 void TestPortal::portalUnavailable()
 {
-    QFETCH(int, portal);
-    QFETCH(bool, busConnected);
+    using Portal = std::optional<FakePortal::Manner>;
+    QFETCH(Portal, portal);
+    QFETCH(Bus, bus);
     QFETCH(QString, status);
-    if (portal >= 0)
-        servePortal(FakePortal::Manner(portal));
-    const QDBusConnection bus =
-        busConnected ? QDBusConnection::sessionBus() : QDBusConnection(u"no bus"_s);
+    if (portal)
+        servePortal(*portal);
+    const QDBusConnection connection =
+        bus == Bus::Connected ? QDBusConnection::sessionBus() : QDBusConnection(u"no bus"_s);
 
-    ColorDialog *dialog = openDialog(impatientPicker(bus));
+    ColorDialog *dialog = openDialog(impatientPicker(connection));
     auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
     auto *statusLine = child<QLabel>(dialog, u"screenStatus"_s);
     QTest::mouseClick(button, Qt::LeftButton);

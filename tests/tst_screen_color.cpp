@@ -126,11 +126,17 @@ public:
         return false;
     }
 };
+// How picking loses the pointer and keyboard.
+enum class GrabLoss { GrabBroken, FocusTaken, WindowHidden };
+// On which side of the pointer the loupe shows.
+enum class LoupeSide { Left, Right, Above, Below };
 
 } // namespace
 
 Q_DECLARE_METATYPE(X11PixelFormat)
 Q_DECLARE_METATYPE(HeldInput)
+Q_DECLARE_METATYPE(GrabLoss)
+Q_DECLARE_METATYPE(LoupeSide)
 
 class TestScreenColor : public QObject
 {
@@ -319,15 +325,16 @@ void TestScreenColor::previewIsTheScreensOwn()
 void TestScreenColor::loupeShowsPixelsAroundPointer_data()
 {
     QTest::addColumn<QPoint>("pointer");
-    QTest::addColumn<bool>("left");
-    QTest::addColumn<bool>("above");
+    QTest::addColumn<LoupeSide>("horizontal");
+    QTest::addColumn<LoupeSide>("vertical");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint middle = screen.center();
     const QPoint corner = screen.bottomRight() - QPoint(10, 10);
-    QTest::newRow("mid-screen") << middle << false << false;
-    QTest::newRow("at the right edge") << QPoint(corner.x(), middle.y()) << true << false;
-    QTest::newRow("at the bottom edge") << QPoint(middle.x(), corner.y()) << false << true;
-    QTest::newRow("in the corner") << corner << true << true;
+    using enum LoupeSide;
+    QTest::newRow("mid-screen") << middle << Right << Below;
+    QTest::newRow("at the right edge") << QPoint(corner.x(), middle.y()) << Left << Below;
+    QTest::newRow("at the bottom edge") << QPoint(middle.x(), corner.y()) << Right << Above;
+    QTest::newRow("in the corner") << corner << Left << Above;
 }
 
 void TestScreenColor::loupeShowsPixelsAroundPointer()
@@ -338,8 +345,8 @@ void TestScreenColor::loupeShowsPixelsAroundPointer()
     movePointer(dialog, pointer);
 
     const QPoint hot = m_pointer.hotSpot;
-    QTEST(hot.x() >= Loupe::Width, "left");
-    QTEST(hot.y() >= Loupe::Height, "above");
+    QTEST(hot.x() >= Loupe::Width ? LoupeSide::Left : LoupeSide::Right, "horizontal");
+    QTEST(hot.y() >= Loupe::Height ? LoupeSide::Above : LoupeSide::Below, "vertical");
     // The pointed pixel itself stays bare, so the crosshair hides nothing.
     QCOMPARE(m_pointer.image.pixelColor(hot).alpha(), 0);
     for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(0, -1), QPoint(-5, 5)})
@@ -348,28 +355,33 @@ void TestScreenColor::loupeShowsPixelsAroundPointer()
 
 void TestScreenColor::lostGrabEndsPicking_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("the grab broken") << u"grab"_s;
-    QTest::newRow("the focus taken away") << u"focus"_s;
-    QTest::newRow("the window hidden") << u"hide"_s;
+    QTest::addColumn<GrabLoss>("how");
+    QTest::newRow("the grab broken") << GrabLoss::GrabBroken;
+    QTest::newRow("the focus taken away") << GrabLoss::FocusTaken;
+    QTest::newRow("the window hidden") << GrabLoss::WindowHidden;
 }
 
 void TestScreenColor::lostGrabEndsPicking()
 {
-    QFETCH(QString, how);
+    QFETCH(GrabLoss, how);
     ColorDialog *dialog = openLiveDialog();
     auto *button = child<QPushButton>(dialog, u"pickScreenColor"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     movePointer(dialog, QPoint(18, 52));
     QCOMPARE(dialog->currentColor(), QColor(18, 52, 7));
-    if (how == u"grab"_s) {
+    switch (how) {
+    case GrabLoss::GrabBroken:
         QVERIFY(m_pointer.lost);
         m_pointer.lost();
-    } else if (how == u"focus"_s) {
+        break;
+    case GrabLoss::FocusTaken: {
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(dialog, &deactivate);
-    } else {
+        break;
+    }
+    case GrabLoss::WindowHidden:
         dialog->hide();
+        break;
     }
     // As Escape: the color from before, the loupe and the grab gone, picking can start again.
     QTRY_COMPARE(dialog->currentColor(), QColor(0, 128, 255));

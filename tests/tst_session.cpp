@@ -55,12 +55,13 @@ class Peer
 {
 public:
     enum Behaviour { Silent, HangUp, Reply };
+    enum class Transport { Unix, Tcp };
 
-    // A Unix socket in a folder of its own, or TCP on the loopback when tcp is set.
-    explicit Peer(Behaviour behaviour, QByteArray reply = {}, bool tcp = false)
+    // A Unix socket in a folder of its own, or TCP on the loopback.
+    explicit Peer(Behaviour behaviour, QByteArray reply = {}, Transport transport = Transport::Unix)
         : m_behaviour(behaviour), m_reply(std::move(reply))
     {
-        if (tcp) {
+        if (transport == Transport::Tcp) {
             m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             // The ports of X displays 60 to 99: one of them is free.
             for (int display = 60; display < 100 && m_address.isEmpty(); ++display) {
@@ -157,9 +158,21 @@ QByteArray registryReply(const QStringList &interfaces)
     return reply;
 }
 
+// Who draws a Wayland window's title bar: the compositor, or the program itself.
+enum class TitleBars { Compositor, Client };
+enum class WaylandPlugin { Installed, Missing };
+enum class AsksX11 { Yes, No };
+enum class BusAnswers { Yes, No };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Peer::Behaviour)
+Q_DECLARE_METATYPE(Peer::Transport)
+Q_DECLARE_METATYPE(TitleBars)
+Q_DECLARE_METATYPE(WaylandPlugin)
+Q_DECLARE_METATYPE(AsksX11)
+Q_DECLARE_METATYPE(BusAnswers)
 
 class TestSession : public QObject
 {
@@ -167,6 +180,8 @@ class TestSession : public QObject
 private Q_SLOTS:
     void choosePlatform_data();
     void choosePlatform();
+    void xwaylandChoiceIsTold_data();
+    void xwaylandChoiceIsTold();
     void waylandProbe_data();
     void waylandProbe();
     void x11ProbeOfASilentDisplay();
@@ -183,75 +198,80 @@ void TestSession::choosePlatform_data()
     QTest::addColumn<QString>("waylandDisplay");
     QTest::addColumn<Answer>("x11");
     QTest::addColumn<Answer>("wayland");
-    QTest::addColumn<bool>("decorates");
-    QTest::addColumn<bool>("plugin");
+    QTest::addColumn<TitleBars>("titleBars");
+    QTest::addColumn<WaylandPlugin>("plugin");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("problem"); // parts of the one line, split by |; or empty
-    QTest::addColumn<bool>("asksX11");
+    QTest::addColumn<AsksX11>("asksX11");
 
     const QString x = u":0"_s, w = u"wayland-0"_s, none;
     const Answer yes = Answer::Answers, no = Answer::Refused, silent = Answer::Silent;
-    // requested, DISPLAY, WAYLAND_DISPLAY, X, compositor, decorates, plugin
-    QTest::newRow("X11 session") << none << x << none << yes << no << false << true << u"xcb"_s
-                                 << none << true;
+    const TitleBars drawn = TitleBars::Compositor, bare = TitleBars::Client;
+    const WaylandPlugin plugin = WaylandPlugin::Installed, noPlugin = WaylandPlugin::Missing;
+    const AsksX11 asksX = AsksX11::Yes, leavesX = AsksX11::No;
+    // requested, DISPLAY, WAYLAND_DISPLAY, X, compositor, title bars, plugin
+    QTest::newRow("X11 session") << none << x << none << yes << no << bare << plugin << u"xcb"_s
+                                 << none << asksX;
     QTest::newRow("decorating compositor: natively, X never asked")
-        << none << x << w << yes << yes << true << true << u"wayland"_s << none << false;
+        << none << x << w << yes << yes << drawn << plugin << u"wayland"_s << none << leavesX;
     QTest::newRow("compositor without title bars: Xwayland, decorated")
-        << none << x << w << yes << yes << false << true << u"xcb"_s << none << true;
+        << none << x << w << yes << yes << bare << plugin << u"xcb"_s << none << asksX;
     QTest::newRow("compositor without title bars, X silent: natively")
-        << none << x << w << silent << yes << false << true << u"wayland"_s << none << true;
+        << none << x << w << silent << yes << bare << plugin << u"wayland"_s << none << asksX;
     QTest::newRow("compositor without title bars and no X: natively")
-        << none << none << w << no << yes << false << true << u"wayland"_s << none << false;
+        << none << none << w << no << yes << bare << plugin << u"wayland"_s << none << leavesX;
     QTest::newRow("Wayland without the plugin, Xwayland serves")
-        << none << x << w << yes << yes << true << false << u"xcb"_s << none << true;
+        << none << x << w << yes << yes << drawn << noPlugin << u"xcb"_s << none << asksX;
     QTest::newRow("Wayland only, without the plugin")
-        << none << none << w << no << yes << true << false << none
-        << u"install the package qt6-wayland"_s << false;
-    QTest::newRow("dead compositor") << none << none << u"wayland-9"_s << no << no << false << true
-                                     << none << u"Wayland display 'wayland-9'"_s << false;
+        << none << none << w << no << yes << drawn << noPlugin << none
+        << u"install the package qt6-wayland"_s << leavesX;
+    QTest::newRow("dead compositor") << none << none << u"wayland-9"_s << no << no << bare << plugin
+                                     << none << u"Wayland display 'wayland-9'"_s << leavesX;
     QTest::newRow("silent compositor, X serves")
-        << none << x << w << yes << silent << false << true << u"xcb"_s << none << true;
-    QTest::newRow("silent compositor alone") << none << none << w << no << silent << false << true
-                                             << none << u"'wayland-0' does not answer"_s << false;
-    QTest::newRow("dead X display") << none << u":99"_s << none << no << no << false << true << none
-                                    << u"X display ':99'"_s << true;
-    QTest::newRow("silent X display") << none << u":99"_s << none << silent << no << false << true
-                                      << none << u"':99' does not answer"_s << true;
+        << none << x << w << yes << silent << bare << plugin << u"xcb"_s << none << asksX;
+    QTest::newRow("silent compositor alone") << none << none << w << no << silent << bare << plugin
+                                             << none << u"'wayland-0' does not answer"_s << leavesX;
+    QTest::newRow("dead X display") << none << u":99"_s << none << no << no << bare << plugin
+                                    << none << u"X display ':99'"_s << asksX;
+    QTest::newRow("silent X display") << none << u":99"_s << none << silent << no << bare << plugin
+                                      << none << u"':99' does not answer"_s << asksX;
     QTest::newRow("a screen the display lacks")
-        << none << u":0.5"_s << none << Answer::NoSuchScreen << no << false << true << none
-        << u"has no screen 5: set DISPLAY to a screen it has, such as ':0'"_s << true;
-    QTest::newRow("no display at all") << none << none << none << no << no << false << true << none
-                                       << u"neither WAYLAND_DISPLAY nor DISPLAY"_s << false;
+        << none << u":0.5"_s << none << Answer::NoSuchScreen << no << bare << plugin << none
+        << u"has no screen 5: set DISPLAY to a screen it has, such as ':0'"_s << asksX;
+    QTest::newRow("no display at all") << none << none << none << no << no << bare << plugin << none
+                                       << u"neither WAYLAND_DISPLAY nor DISPLAY"_s << leavesX;
     QTest::newRow("xcb asked, X answers")
-        << u"xcb"_s << x << w << yes << yes << true << true << u"xcb"_s << none << true;
+        << u"xcb"_s << x << w << yes << yes << drawn << plugin << u"xcb"_s << none << asksX;
     QTest::newRow("XCB asked: Qt ignores case")
-        << u"XCB"_s << x << none << yes << no << false << true << u"XCB"_s << none << true;
-    QTest::newRow("XCB asked, display dead") << u"XCB"_s << u":99"_s << none << no << no << false
-                                             << true << none << u"X display ':99'"_s << true;
-    QTest::newRow("xcb asked, no DISPLAY") << u"xcb"_s << none << none << no << no << false << true
-                                           << none << u"DISPLAY is not set"_s << false;
+        << u"XCB"_s << x << none << yes << no << bare << plugin << u"XCB"_s << none << asksX;
+    QTest::newRow("XCB asked, display dead") << u"XCB"_s << u":99"_s << none << no << no << bare
+                                             << plugin << none << u"X display ':99'"_s << asksX;
+    QTest::newRow("xcb asked, no DISPLAY") << u"xcb"_s << none << none << no << no << bare << plugin
+                                           << none << u"DISPLAY is not set"_s << leavesX;
     QTest::newRow("wayland asked without the plugin")
-        << u"wayland"_s << x << w << yes << yes << true << false << none << u"qt6-wayland"_s
-        << false;
+        << u"wayland"_s << x << w << yes << yes << drawn << noPlugin << none << u"qt6-wayland"_s
+        << leavesX;
     QTest::newRow("wayland asked, compositor without title bars: as asked")
-        << u"wayland"_s << x << w << yes << yes << false << true << u"wayland"_s << none << false;
-    QTest::newRow("fallback list, no compositor: X")
-        << u"wayland;xcb"_s << x << none << yes << no << false << true << u"xcb"_s << none << true;
+        << u"wayland"_s << x << w << yes << yes << bare << plugin << u"wayland"_s << none
+        << leavesX;
+    QTest::newRow("fallback list, no compositor: X") << u"wayland;xcb"_s << x << none << yes << no
+                                                     << bare << plugin << u"xcb"_s << none << asksX;
     QTest::newRow("fallback list, compositor serves")
-        << u"wayland;xcb"_s << x << w << yes << yes << true << true << u"wayland"_s << none
-        << false;
+        << u"wayland;xcb"_s << x << w << yes << yes << drawn << plugin << u"wayland"_s << none
+        << leavesX;
     QTest::newRow("fallback list, none serves")
-        << u"wayland;xcb"_s << u":99"_s << w << no << no << false << true << none
-        << u"Wayland display 'wayland-0'|X display ':99'"_s << true;
+        << u"wayland;xcb"_s << u":99"_s << w << no << no << bare << plugin << none
+        << u"Wayland display 'wayland-0'|X display ':99'"_s << asksX;
     QTest::newRow("unknown platform: Qt's list")
-        << u"nonsense"_s << x << none << yes << no << false << true << none
+        << u"nonsense"_s << x << none << yes << no << bare << plugin << none
         << u"no Qt platform plugin 'nonsense'; the available ones are offscreen, wayland, "
            u"wayland-egl, xcb"_s
-        << false;
-    QTest::newRow("unknown first in a list")
-        << u"nonsense;xcb"_s << x << none << yes << no << false << true << u"xcb"_s << none << true;
-    QTest::newRow("offscreen needs no display") << u"offscreen"_s << none << none << no << no
-                                                << false << true << u"offscreen"_s << none << false;
+        << leavesX;
+    QTest::newRow("unknown first in a list") << u"nonsense;xcb"_s << x << none << yes << no << bare
+                                             << plugin << u"xcb"_s << none << asksX;
+    QTest::newRow("offscreen needs no display")
+        << u"offscreen"_s << none << none << no << no << bare << plugin << u"offscreen"_s << none
+        << leavesX;
 }
 
 void TestSession::choosePlatform()
@@ -262,12 +282,12 @@ void TestSession::choosePlatform()
     QFETCH(QString, problem);
     QFETCH(Answer, x11);
     QFETCH(Answer, wayland);
-    QFETCH(bool, decorates);
-    QFETCH(bool, plugin);
+    QFETCH(TitleBars, titleBars);
+    QFETCH(WaylandPlugin, plugin);
     FakeDisplays displays;
     displays.x11Answer = x11;
-    displays.waylandAnswer = {wayland, decorates};
-    displays.plugin = plugin;
+    displays.waylandAnswer = {wayland, titleBars == TitleBars::Compositor};
+    displays.plugin = plugin == WaylandPlugin::Installed;
 
     const PlatformChoice choice = ::choosePlatform({requested, display, waylandDisplay}, displays);
     QTEST(choice.platform, "platform");
@@ -276,90 +296,129 @@ void TestSession::choosePlatform()
     for (const QString &part : problem.split(u'|', Qt::SkipEmptyParts))
         QVERIFY2(choice.problem.contains(part), qPrintable(choice.problem));
     QVERIFY(!choice.problem.contains(u'\n'));
-    QTEST(!displays.askedX11.isEmpty(), "asksX11");
+    QTEST(displays.askedX11.isEmpty() ? AsksX11::No : AsksX11::Yes, "asksX11");
+}
+
+void TestSession::xwaylandChoiceIsTold_data()
+{
+    QTest::addColumn<TitleBars>("titleBars");
+    QTest::addColumn<Answer>("x11");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString told = u"tovrin.session: the compositor leaves title bars to its clients: "
+                         u"running through Xwayland, where it draws them; "
+                         u"QT_QPA_PLATFORM=wayland runs natively"_s;
+    QTest::newRow("without title bars: Xwayland, told")
+        << TitleBars::Client << Answer::Answers << u"xcb"_s << QStringList{told};
+    QTest::newRow("with title bars: natively")
+        << TitleBars::Compositor << Answer::Answers << u"wayland"_s << QStringList{};
+    QTest::newRow("without title bars, no X: natively")
+        << TitleBars::Client << Answer::Refused << u"wayland"_s << QStringList{};
+}
+
+void TestSession::xwaylandChoiceIsTold()
+{
+    QFETCH(TitleBars, titleBars);
+    QFETCH(Answer, x11);
+    FakeDisplays displays;
+    displays.x11Answer = x11;
+    displays.waylandAnswer = {Answer::Answers, titleBars == TitleBars::Compositor};
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+            lines << QString::fromLatin1(context.category) + u": "_s + message;
+        });
+    const PlatformChoice choice = ::choosePlatform({{}, u":0"_s, u"wayland-0"_s}, displays);
+    qInstallMessageHandler(previous);
+    QTEST(choice.platform, "platform");
+    QTEST(lines, "lines");
 }
 
 void TestSession::waylandProbe_data()
 {
-    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<Peer::Behaviour>("behaviour");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<bool>("decorates");
+    QTest::addColumn<TitleBars>("titleBars");
 
     QTest::newRow("compositor that decorates")
-        << int(Peer::Reply)
+        << Peer::Reply
         << registryReply({u"wl_compositor"_s, u"zxdg_decoration_manager_v1"_s, u"xdg_wm_base"_s})
-        << Answer::Answers << true;
+        << Answer::Answers << TitleBars::Compositor;
     QTest::newRow("compositor that leaves title bars to clients")
-        << int(Peer::Reply) << registryReply({u"wl_compositor"_s, u"xdg_wm_base"_s})
-        << Answer::Answers << false;
+        << Peer::Reply << registryReply({u"wl_compositor"_s, u"xdg_wm_base"_s}) << Answer::Answers
+        << TitleBars::Client;
     QTest::newRow("takes the connection, never answers")
-        << int(Peer::Silent) << QByteArray() << Answer::Silent << false;
+        << Peer::Silent << QByteArray() << Answer::Silent << TitleBars::Client;
     QTest::newRow("takes the connection, hangs up")
-        << int(Peer::HangUp) << QByteArray() << Answer::Refused << false;
-    QTest::newRow("nonsense") << int(Peer::Reply) << QByteArray(16, '\0') << Answer::Refused
-                              << false;
+        << Peer::HangUp << QByteArray() << Answer::Refused << TitleBars::Client;
+    QTest::newRow("nonsense") << Peer::Reply << QByteArray(16, '\0') << Answer::Refused
+                              << TitleBars::Client;
 }
 
 void TestSession::waylandProbe()
 {
-    QFETCH(int, behaviour);
+    QFETCH(Peer::Behaviour, behaviour);
     QFETCH(QByteArray, reply);
-    const Peer compositor(Peer::Behaviour(behaviour), reply);
+    const Peer compositor(behaviour, reply);
     QElapsedTimer clock;
     clock.start();
     const WaylandAnswer answer = SystemDisplayProbes().wayland(compositor.address());
     QTEST(answer.answer, "answer");
-    QTEST(answer.decoratesWindows, "decorates");
+    QTEST(answer.decoratesWindows ? TitleBars::Compositor : TitleBars::Client, "titleBars");
     QVERIFY(clock.elapsed() < SystemDisplayProbes::Deadline.count() + 500);
 }
 
 void TestSession::x11ProbeOfASilentDisplay()
 {
-    const Peer display(Peer::Silent, {}, true);
+    const Peer display(Peer::Silent, {}, Peer::Transport::Tcp);
     QVERIFY(!display.address().isEmpty());
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(SystemDisplayProbes().x11(display.address()), Answer::Silent);
     QVERIFY(clock.elapsed() < SystemDisplayProbes::Deadline.count() + 500);
-    const Peer hangsUp(Peer::HangUp, {}, true);
+    const Peer hangsUp(Peer::HangUp, {}, Peer::Transport::Tcp);
     QCOMPARE(SystemDisplayProbes().x11(hangsUp.address()), Answer::Refused);
 }
 
 void TestSession::busProbe_data()
 {
-    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<Peer::Behaviour>("behaviour");
     // %1: the peer's socket, %2: the same with escapes, %3: its TCP port
     QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("tcp");
-    QTest::addColumn<bool>("answers");
+    QTest::addColumn<Peer::Transport>("transport");
+    QTest::addColumn<BusAnswers>("answers");
 
-    const int reply = Peer::Reply, silent = Peer::Silent;
-    QTest::newRow("a bus") << reply << u"unix:path=%1"_s << false << true;
-    QTest::newRow("a bus, escaped path") << reply << u"unix:guid=00,path=%2"_s << false << true;
+    const Peer::Behaviour reply = Peer::Reply, silent = Peer::Silent;
+    const Peer::Transport local = Peer::Transport::Unix, tcp = Peer::Transport::Tcp;
+    const BusAnswers answers = BusAnswers::Yes, fails = BusAnswers::No;
+    QTest::newRow("a bus") << reply << u"unix:path=%1"_s << local << answers;
+    QTest::newRow("a bus, escaped path") << reply << u"unix:guid=00,path=%2"_s << local << answers;
     QTest::newRow("takes the connection, never answers")
-        << silent << u"unix:path=%1"_s << false << false;
-    QTest::newRow("no such socket") << reply << u"unix:path=%1-gone"_s << false << false;
+        << silent << u"unix:path=%1"_s << local << fails;
+    QTest::newRow("no such socket") << reply << u"unix:path=%1-gone"_s << local << fails;
     QTest::newRow("silent, then a bus that is gone")
-        << silent << u"unix:path=%1;unix:path=/nonexistent/bus"_s << false << false;
-    QTest::newRow("over TCP") << reply << u"tcp:host=127.0.0.1,port=%3"_s << true << true;
-    QTest::newRow("silent over TCP") << silent << u"tcp:host=127.0.0.1,port=%3"_s << true << false;
+        << silent << u"unix:path=%1;unix:path=/nonexistent/bus"_s << local << fails;
+    QTest::newRow("over TCP") << reply << u"tcp:host=127.0.0.1,port=%3"_s << tcp << answers;
+    QTest::newRow("silent over TCP") << silent << u"tcp:host=127.0.0.1,port=%3"_s << tcp << fails;
     QTest::newRow("a transport that cannot be asked")
-        << silent << u"launchd:env=X"_s << false << true;
+        << silent << u"launchd:env=X"_s << local << answers;
 }
 
 void TestSession::busProbe()
 {
-    QFETCH(int, behaviour);
+    QFETCH(Peer::Behaviour, behaviour);
     QFETCH(QString, address);
-    QFETCH(bool, tcp);
-    const Peer bus(Peer::Behaviour(behaviour), "OK 1234deadbeef\r\n", tcp);
+    QFETCH(Peer::Transport, transport);
+    const Peer bus(behaviour, "OK 1234deadbeef\r\n", transport);
     QElapsedTimer clock;
     clock.start();
     address.replace(u"%1"_s, bus.address())
         .replace(u"%2"_s, QString(bus.address()).replace(u"/"_s, u"%2f"_s))
         .replace(u"%3"_s, QString::number(bus.port()));
-    QTEST(busAnswers(address, 400ms), "answers");
+    QTEST(busAnswers(address, 400ms) ? BusAnswers::Yes : BusAnswers::No, "answers");
     QVERIFY(clock.elapsed() < 900);
 }
 

@@ -8,7 +8,7 @@
 #include "color_dialog/color_dialog.h"
 #include "pick/pick_error.h"
 #include "screen_picking/screen_color_picker_factory.h"
-#include "support/lost_window_watch.h"
+#include "x11/lost_window_watch.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -10,8 +10,8 @@
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
 #include "main_window/window_icon.h"
-#include "support/lost_window_watch.h"
 #include "swatch/swatch.h"
+#include "x11/lost_window_watch.h"
 
 #include <QIcon>
 #include <QImage>

@@ -191,32 +191,26 @@ X11PixelReader::X11PixelReader()
         if (input && input->present)
             m_inputExtension = input->major_opcode;
     }
-    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11PixelReader::~X11PixelReader()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
     if (xcb_connection_t *connection = m_cursor ? x11Connection() : nullptr) {
         xcb_free_cursor(connection, m_cursor);
         xcb_flush(connection);
     }
 }
 
-bool X11PixelReader::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool X11PixelReader::handle(const xcb_generic_event_t *event)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    const uint8_t type = event->response_type & ~0x80;
+    const quint8 type = x11EventType(event);
     if (type == XCB_BUTTON_PRESS) {
-        const auto *press = static_cast<const xcb_button_press_event_t *>(message);
+        const auto *press = reinterpret_cast<const xcb_button_press_event_t *>(event);
         m_lastPress = RootPoint{press->root, press->root_x, press->root_y};
     } else if (type == XCB_GE_GENERIC && m_inputExtension &&
-               static_cast<const xcb_ge_generic_event_t *>(message)->extension ==
+               reinterpret_cast<const xcb_ge_generic_event_t *>(event)->extension ==
                    *m_inputExtension) {
-        const auto *press = static_cast<const xcb_input_button_press_event_t *>(message);
+        const auto *press = reinterpret_cast<const xcb_input_button_press_event_t *>(event);
         if (press->event_type == XCB_INPUT_BUTTON_PRESS) {
             // Whole device pixels: the position is 16.16 fixed point.
             m_lastPress = RootPoint{press->root, press->root_x >> 16, press->root_y >> 16};
@@ -225,10 +219,10 @@ bool X11PixelReader::nativeEventFilter(const QByteArray &eventType, void *messag
         // The server ends every grab of a window that stops being viewable, and says so only
         // through these.
         if (type == XCB_UNMAP_NOTIFY &&
-            static_cast<const xcb_unmap_notify_event_t *>(message)->window == m_watched)
+            reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_watched)
             grabLost("its window was unmapped");
         else if (type == XCB_DESTROY_NOTIFY &&
-                 static_cast<const xcb_destroy_notify_event_t *>(message)->window == m_watched)
+                 reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == m_watched)
             grabLost("its window was destroyed");
     }
     return false; // Qt handles every event as usual

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "screen_picking/pixel_reader.h"
+#include "x11/x11_events.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QRect>
 
@@ -37,7 +37,7 @@ QImage decodeX11Image(const unsigned char *data, int length, QSize size,
 // Reads pixels from the X server at device resolution, on whichever screen the pointer is.
 // It watches the X events for button presses, whose position Qt rounds to logical pixels,
 // and for the end of the host's window while picking.
-class X11PixelReader : public PixelReader, public QAbstractNativeEventFilter
+class X11PixelReader : public PixelReader
 {
     Q_DECLARE_TR_FUNCTIONS(X11PixelReader)
 
@@ -52,8 +52,6 @@ public:
     bool movePointer(int dx, int dy) override;
     bool setPointerImage(QWindow *window, const QImage &image, QPoint hotSpot) override;
     void watchGrab(QWindow *window, std::function<void()> lost) override;
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 private:
     // A device pixel of one X screen, named by its root window.
@@ -70,6 +68,7 @@ private:
     };
     QImage readArea(quint32 root, const QRect &area, QString *failure) const;
     std::optional<Pointer> pointer(QString *failure) const;
+    bool handle(const xcb_generic_event_t *event);
     void grabLost(const char *why);
 
     std::optional<quint8> m_inputExtension;
@@ -78,4 +77,5 @@ private:
     quint32 m_cursor = 0;
     quint32 m_watched = 0;
     std::function<void()> m_lost;
+    X11EventWatch m_events{[this](const xcb_generic_event_t *event) { return handle(event); }};
 };

@@ -12,9 +12,17 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <future>
+#include <optional>
+#include <poll.h>
 #include <thread>
+#include <type_traits>
+#include <wayland-client-core.h>
+#include <wayland-client-protocol.h>
 #include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
@@ -29,60 +37,142 @@ QString waylandSocketPath(const QString &display)
     return runtime.isEmpty() ? QString() : runtime + u'/' + display;
 }
 
-// Reads the Wayland wire protocol: 32-bit words in the host's order, each message headed by
-// its object and (size << 16 | opcode).
-class WaylandReader
+// libwayland-client, loaded for the first Wayland probe, into a scope of its own. Linked, it
+// and libffi would be loaded at every start, on X11 too, and every later symbol lookup would
+// walk them: 0.4 M instructions more on X11 before Qt starts, 1.3 M to the window on sway. Its
+// protocol header's inline requests name the library's symbols, so the requests are made here
+// through the functions they call.
+struct WaylandClient
 {
-public:
-    explicit WaylandReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    decltype(&wl_display_connect_to_fd) connectToFd;
+    decltype(&wl_display_disconnect) disconnect;
+    decltype(&wl_display_prepare_read) prepareRead;
+    decltype(&wl_display_cancel_read) cancelRead;
+    decltype(&wl_display_read_events) readEvents;
+    decltype(&wl_display_dispatch_pending) dispatchPending;
+    decltype(&wl_display_flush) flush;
+    decltype(&wl_proxy_marshal_array_flags) marshal;
+    decltype(&wl_proxy_get_version) version;
+    decltype(&wl_proxy_add_listener) addListener;
+    decltype(&wl_proxy_destroy) destroy;
+    const wl_interface *registryInterface;
+    const wl_interface *callbackInterface;
 
-    // The next whole message, or false where the bytes end first.
-    bool next(quint32 *object, quint32 *opcode, QByteArray *body)
+    // The library, or null where it is not installed (and then neither is Qt's Wayland plugin).
+    static const WaylandClient *instance()
     {
-        if (m_bytes.size() - m_at < 8)
-            return false;
-        const quint32 sizeAndOpcode = word(m_at + 4);
-        const qsizetype size = sizeAndOpcode >> 16;
-        if (size < 8 || m_bytes.size() - m_at < size)
-            return false;
-        *object = word(m_at);
-        *opcode = sizeAndOpcode & 0xffff;
-        *body = m_bytes.mid(m_at + 8, size - 8);
-        m_at += size;
-        return true;
+        static const std::optional<WaylandClient> client = load();
+        return client ? &*client : nullptr;
     }
-    void append(const QByteArray &more) { m_bytes += more; }
-    bool malformed() const { return m_bytes.size() - m_at >= 8 && (word(m_at + 4) >> 16) < 8; }
 
-    static quint32 word(const QByteArray &bytes, qsizetype at)
+    // wl_display.get_registry and wl_display.sync: a request that makes one new object.
+    wl_proxy *make(wl_display *display, uint32_t opcode, const wl_interface *interface) const
     {
-        quint32 value = 0;
-        std::memcpy(&value, bytes.constData() + at, sizeof value);
-        return value;
+        auto *proxy = reinterpret_cast<wl_proxy *>(display);
+        wl_argument newId{};
+        return marshal(proxy, opcode, interface, version(proxy), 0, &newId);
     }
 
 private:
-    quint32 word(qsizetype at) const { return word(m_bytes, at); }
-
-    QByteArray m_bytes;
-    qsizetype m_at = 0;
+    static std::optional<WaylandClient> load()
+    {
+        void *library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        bool complete = true;
+        const auto symbol = [&](auto &pointer, const char *name) {
+            pointer =
+                reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(dlsym(library, name));
+            complete = complete && pointer;
+        };
+        WaylandClient client{};
+        symbol(client.connectToFd, "wl_display_connect_to_fd");
+        symbol(client.disconnect, "wl_display_disconnect");
+        symbol(client.prepareRead, "wl_display_prepare_read");
+        symbol(client.cancelRead, "wl_display_cancel_read");
+        symbol(client.readEvents, "wl_display_read_events");
+        symbol(client.dispatchPending, "wl_display_dispatch_pending");
+        symbol(client.flush, "wl_display_flush");
+        symbol(client.marshal, "wl_proxy_marshal_array_flags");
+        symbol(client.version, "wl_proxy_get_version");
+        symbol(client.addListener, "wl_proxy_add_listener");
+        symbol(client.destroy, "wl_proxy_destroy");
+        symbol(client.registryInterface, "wl_registry_interface");
+        symbol(client.callbackInterface, "wl_callback_interface");
+        // Kept loaded: Qt's Wayland plugin uses the same library.
+        return complete ? std::optional(client) : std::nullopt;
+    }
 };
 
-QByteArray waylandRequest(quint32 object, quint16 opcode, quint32 argument)
+// What the registry has announced, up to the answer to the sync that followed it.
+struct Registry
 {
-    const quint32 words[3] = {object, 12u << 16 | opcode, argument};
-    return QByteArray(reinterpret_cast<const char *>(words), sizeof words);
+    bool decorates = false;
+    bool complete = false;
+};
+
+void announced(void *data, wl_registry *, uint32_t, const char *interface, uint32_t)
+{
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        static_cast<Registry *>(data)->decorates = true;
 }
 
-// The interface name that a wl_registry.global event announces.
-QString announcedInterface(const QByteArray &body)
+void withdrawn(void *, wl_registry *, uint32_t) {}
+
+void synced(void *data, wl_callback *, uint32_t)
 {
-    if (body.size() < 8)
-        return {};
-    const quint32 length = WaylandReader::word(body, 4);
-    if (length == 0 || length > quint32(body.size() - 8))
-        return {};
-    return QString::fromLatin1(body.constData() + 8, qsizetype(length) - 1);
+    static_cast<Registry *>(data)->complete = true;
+}
+
+constexpr wl_registry_listener RegistryListener{announced, withdrawn};
+constexpr wl_callback_listener SyncListener{synced};
+
+// A listener as libwayland takes it: its functions in the order of the interface's events.
+template <typename Listener> void (**listener(const Listener *events))(void)
+{
+    return reinterpret_cast<void (**)(void)>(const_cast<Listener *>(events));
+}
+
+// Reads and dispatches the compositor's events until done is set, each wait on the socket
+// ending by the deadline: qtwayland's own loop (prepare_read, flush, poll, read_events,
+// dispatch_pending), where libwayland's wl_display_roundtrip would wait for ever.
+Answer dispatchUntil(const WaylandClient &wayland, wl_display *display, SocketConnection &socket,
+                     SocketConnection::Deadline deadline, const bool &done)
+{
+    bool heard = false;
+    int events = 0;
+    while (!done) {
+        if (wayland.prepareRead(display) != 0) {
+            // Events already read wait to be dispatched first.
+            const int dispatched = wayland.dispatchPending(display);
+            if (dispatched < 0)
+                return Answer::Refused;
+            events += dispatched;
+            continue;
+        }
+        int flushed = 0;
+        while ((flushed = wayland.flush(display)) < 0 && errno == EAGAIN) {
+            if (!socket.waitFor(POLLOUT, deadline))
+                break;
+        }
+        if (flushed < 0 || !socket.waitFor(POLLIN, deadline)) {
+            wayland.cancelRead(display);
+            if (!socket.timedOut())
+                return Answer::Refused;
+            // libwayland 1.21 waits for more after a header too short to be one (under 8
+            // bytes), instead of failing: bytes that made no event at all are no Wayland.
+            return heard && events == 0 ? Answer::Refused : Answer::Silent;
+        }
+        // Fails where the compositor hung up or broke the protocol.
+        if (wayland.readEvents(display) < 0)
+            return Answer::Refused;
+        heard = true;
+        const int dispatched = wayland.dispatchPending(display);
+        if (dispatched < 0)
+            return Answer::Refused;
+        events += dispatched;
+    }
+    return Answer::Answers;
 }
 
 } // namespace
@@ -120,33 +210,27 @@ WaylandAnswer SystemDisplayProbes::wayland(const QString &display)
     if (!socket.isOpen())
         return {socket.timedOut() ? Answer::Silent : Answer::Refused, false};
 
-    // wl_display.get_registry (new registry 2), then wl_display.sync (new callback 3): the
-    // callback's done event comes after the registry has announced every global.
-    constexpr quint32 Display = 1, Registry = 2, Callback = 3;
-    if (!socket.send(waylandRequest(Display, 1, Registry) + waylandRequest(Display, 0, Callback),
-                     deadline))
-        return {socket.timedOut() ? Answer::Silent : Answer::Refused, false};
-    WaylandReader reader({});
-    bool decorates = false;
-    for (;;) {
-        const QByteArray more = socket.receive(deadline);
-        if (more.isEmpty())
-            return {socket.timedOut() ? Answer::Silent : Answer::Refused, false};
-        reader.append(more);
-        quint32 object = 0, opcode = 0;
-        QByteArray body;
-        while (reader.next(&object, &opcode, &body)) {
-            if (object == Registry && opcode == 0 &&
-                announcedInterface(body) == u"zxdg_decoration_manager_v1"_s)
-                decorates = true;
-            else if (object == Callback && opcode == 0)
-                return {Answer::Answers, decorates};
-            else if (object == Display && opcode == 0) // wl_display.error
-                return {Answer::Refused, false};
-        }
-        if (reader.malformed())
-            return {Answer::Refused, false};
-    }
+    const WaylandClient *wayland = WaylandClient::instance();
+    if (!wayland)
+        return {Answer::Answers, true}; // not to be asked; Qt's plugin is missing too
+    // libwayland's own connect has no deadline: it gets the socket once connected, as its own
+    // copy, which it closes.
+    const int copy = fcntl(socket.fd(), F_DUPFD_CLOEXEC, 0);
+    wl_display *connection = copy < 0 ? nullptr : wayland->connectToFd(copy);
+    if (!connection)
+        return {Answer::Refused, false};
+    // The sync's answer comes after the registry has announced every global.
+    Registry registry;
+    wl_proxy *globals =
+        wayland->make(connection, WL_DISPLAY_GET_REGISTRY, wayland->registryInterface);
+    wayland->addListener(globals, listener(&RegistryListener), &registry);
+    wl_proxy *sync = wayland->make(connection, WL_DISPLAY_SYNC, wayland->callbackInterface);
+    wayland->addListener(sync, listener(&SyncListener), &registry);
+    const Answer answer = dispatchUntil(*wayland, connection, socket, deadline, registry.complete);
+    wayland->destroy(sync);
+    wayland->destroy(globals);
+    wayland->disconnect(connection);
+    return {answer, answer == Answer::Answers && registry.decorates};
 }
 
 bool SystemDisplayProbes::waylandPluginInstalled()

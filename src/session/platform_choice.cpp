@@ -4,6 +4,10 @@
 
 #include "session/platform_choice.h"
 
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSession) // with the session bus's check
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -109,8 +113,13 @@ PlatformChoice choosePlatform(const DisplayRequest &request, DisplayProbes &prob
             return native;
         // Xwayland serves where the native plugin cannot, and where the compositor would
         // leave the title bar to Qt, whose own one cannot leave out minimize and maximize.
-        if (!request.x11Display.isEmpty() && x11(request, probes, u"xcb"_s).problem.isEmpty())
+        if (!request.x11Display.isEmpty() && x11(request, probes, u"xcb"_s).problem.isEmpty()) {
+            if (native.problem.isEmpty())
+                qCInfo(lcSession,
+                       "the compositor leaves title bars to its clients: running through "
+                       "Xwayland, where it draws them; QT_QPA_PLATFORM=wayland runs natively");
             return {u"xcb"_s, {}};
+        }
         return native;
     }
     if (!request.x11Display.isEmpty())

@@ -13,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSession, "tovrin.session", QtWarningMsg)
+// Information too: the start-up's choice of Xwayland over Wayland is told once.
+Q_LOGGING_CATEGORY(lcSession, "tovrin.session", QtInfoMsg)
 
 namespace {
 

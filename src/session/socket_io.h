@@ -33,9 +33,10 @@ public:
     bool send(const QByteArray &bytes, Deadline deadline);
     // What arrives next; empty when the peer hung up, something failed or time ran out.
     QByteArray receive(Deadline deadline);
+    // Whether the socket became ready for the poll events (POLLIN, POLLOUT) in time.
+    bool waitFor(short events, Deadline deadline);
 
 private:
-    bool waitFor(short events, Deadline deadline);
     void close();
 
     int m_fd = -1;

@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Checks that src/ keeps its rooms apart: a file includes only its own room and the rooms
-that its room links, and no chain of includes comes back to where it started. A header and
+"""Checks that src/ keeps its rooms apart: no chain of links between rooms comes back to where
+it started, a file includes only its own room and the rooms that its room links, and no chain
+of includes comes back to where it started. A header and
 its .cpp count as one component, so a .cpp that includes what includes its own header is a
 cycle. The link graph is the build's own, as src/CMakeLists.txt writes it to rooms.json.
 
@@ -20,6 +21,30 @@ import sys
 src = pathlib.Path(sys.argv[1])
 graph_links = json.loads(pathlib.Path(sys.argv[2]).read_text())
 generated = pathlib.Path(sys.argv[3])
+
+def room_cycles():
+    """Each cycle in the rooms' links, as the rooms round it. The build refuses them already;
+    this catches a graph that did not come through it."""
+    found, state = [], {}
+    def visit(room, trail):
+        state[room] = "open"
+        for other in graph_links.get(room, {}).get("links", []):
+            if state.get(other) == "open":
+                found.append(trail[trail.index(other):] + [other])
+            elif other not in state:
+                visit(other, trail + [other])
+        state[room] = "done"
+    for room in graph_links:
+        if room not in state:
+            visit(room, [room])
+    return found
+
+cycles = room_cycles()
+if cycles:
+    for cycle in cycles:
+        print("rooms link round in a cycle: " + " -> ".join(cycle))
+    print(f"{len(cycles)} problems")
+    sys.exit(1)
 
 def passed_on(room, seen=None):
     """The rooms a room's users may include through it: those it links PUBLIC, and theirs."""

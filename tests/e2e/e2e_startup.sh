@@ -112,6 +112,11 @@ expect_window "Qt's options that read files" -- -stylesheet "$WORK/style.qss" -s
     -reverse -session nothing
 stand_in hangup "unix:$XDG_RUNTIME_DIR/wayland-hangup"
 expect_window "a compositor that hangs up beside X" WAYLAND_DISPLAY=wayland-hangup
+# A compositor that leaves title bars to its clients, beside X: Xwayland, said once.
+stand_in bare-compositor "unix:$XDG_RUNTIME_DIR/wayland-bare"
+expect_window "a compositor without title bars beside X" WAYLAND_DISPLAY=wayland-bare
+[ "$(grep -c 'tovrin.session: .*running through Xwayland.*QT_QPA_PLATFORM=wayland runs natively' \
+    "$WORK/app.err")" = 1 ] || fail "the choice of Xwayland was not told once: $(cat "$WORK/app.err")"
 
 # A session bus that takes the connection and never answers counts as none: the window and the
 # dialog come at once, and the program says why in one line.

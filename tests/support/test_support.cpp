@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -17,11 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace tovrin::test {
 
-void reportMissingChild(const QObject *parent, const QString &objectName, const char *type)
+void reportMissingChild(const QObject *parent, const QString &objectName, const char *type,
+                        const std::source_location &where)
 {
     const QString message = u"%1 has no %2 named '%3': adapt this test"_s.arg(
         parent->objectName(), QString::fromLatin1(type), objectName);
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    if (QTest::currentTestFunction()) {
+        QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+        return;
+    }
+    // A benchmark has no test to fail, and would crash on the missing widget.
+    std::fprintf(stderr, "%s:%u: %s\n", where.file_name(), unsigned(where.line()),
+                 qPrintable(message));
+    std::exit(EXIT_FAILURE);
 }
 
 void whenDialogOpens(std::function<void(ColorDialog *)> action)
@@ -36,9 +48,18 @@ void whenDialogOpens(std::function<void(ColorDialog *)> action)
     });
 }
 
-QLineEdit *hexEdit(const QWidget *dialogOrEditor)
+bool waitForTicks(const QObject *window, int ticks, const std::source_location &where)
 {
-    return child<QLineEdit>(dialogOrEditor, u"hexEdit"_s);
+    auto *timer = child<QTimer>(window, u"Timer1"_s, where);
+    const QSignalSpy ticked(timer, &QTimer::timeout);
+    // Four times as long as the ticks take, for a loaded machine.
+    return QTest::qWaitFor([&] { return ticked.size() >= ticks; },
+                           std::max(1000, 4 * ticks * timer->interval()));
+}
+
+QLineEdit *hexEdit(const QWidget *dialogOrEditor, const std::source_location &where)
+{
+    return child<QLineEdit>(dialogOrEditor, u"hexEdit"_s, where);
 }
 
 qint64 residentBytes()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <source_location>
 #include <type_traits>
 
 class ColorDialog;
@@ -23,16 +24,20 @@ namespace tovrin::test {
 inline constexpr qint32 Azure = 16744448; // red 0, green 128, blue 255
 inline constexpr qint32 PureRed = 255;
 
-void reportMissingChild(const QObject *parent, const QString &objectName, const char *type);
+void reportMissingChild(const QObject *parent, const QString &objectName, const char *type,
+                        const std::source_location &where);
 
-// The child of parent named objectName. Where there is none, the test fails with a message
-// naming what is missing, and a stand-in that belongs to nothing comes back, so a test that
-// goes on fails on its checks instead of crashing the whole test program.
-template <typename T> T *child(const QObject *parent, const QString &objectName)
+// The child of parent named objectName. Where there is none, the test fails at the caller's
+// line with a message naming what is missing, and a stand-in that belongs to nothing comes
+// back, so a test that goes on fails on its checks instead of crashing the whole test program.
+// Outside a test (a benchmark) the program stops there with the same message.
+template <typename T>
+T *child(const QObject *parent, const QString &objectName,
+         const std::source_location &where = std::source_location::current())
 {
     if (T *found = parent->findChild<T *>(objectName))
         return found;
-    reportMissingChild(parent, objectName, T::staticMetaObject.className());
+    reportMissingChild(parent, objectName, T::staticMetaObject.className(), where);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         return new T; // leaked on purpose: the test has failed already
     else
@@ -44,8 +49,14 @@ template <typename T> T *child(const QObject *parent, const QString &objectName)
 // cancelled, so a failed check never leaves the test waiting.
 void whenDialogOpens(std::function<void(ColorDialog *)> action);
 
+// Whether the refresh timer ("Timer1") of window ticks ticks times more before long; for tests
+// that show what a number of refreshes leave unchanged.
+bool waitForTicks(const QObject *window, int ticks,
+                  const std::source_location &where = std::source_location::current());
+
 // The hex field of the color dialog or its editor.
-QLineEdit *hexEdit(const QWidget *dialogOrEditor);
+QLineEdit *hexEdit(const QWidget *dialogOrEditor,
+                   const std::source_location &where = std::source_location::current());
 
 // The process's resident memory now.
 qint64 residentBytes();

@@ -2,12 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "support/lost_window_watch.h"
+#include "x11/lost_window_watch.h"
 
-#include <QCoreApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -17,37 +14,24 @@ constexpr int ErrorsTakenMs = 5000;
 
 } // namespace
 
-LostWindowWatch::LostWindowWatch(QObject *parent) : QObject(parent)
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-LostWindowWatch::~LostWindowWatch()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+LostWindowWatch::LostWindowWatch(QObject *parent) : QObject(parent) {}
 
 void LostWindowWatch::watch(QWidget *widget)
 {
     m_widget = widget;
 }
 
-bool LostWindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool LostWindowWatch::handle(const xcb_generic_event_t *event)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    const uint8_t type = event->response_type & ~0x80;
+    const quint8 type = x11EventType(event);
     if (type == 0) {
-        const auto *error = static_cast<const xcb_generic_error_t *>(message);
+        const auto *error = reinterpret_cast<const xcb_generic_error_t *>(event);
         return m_lostWindow != 0 && error->resource_id == m_lostWindow &&
                !m_errorsTakenUntil.hasExpired();
     }
     if (type == XCB_DESTROY_NOTIFY && m_widget) {
         const xcb_window_t window =
-            static_cast<const xcb_destroy_notify_event_t *>(message)->window;
+            reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window;
         // Qt destroys a window only with its widget or after giving the widget a new one, so a
         // destroyed window that is still the widget's was destroyed by somebody else.
         if (window != 0 && window == m_widget->internalWinId()) {
