@@ -417,6 +417,11 @@ void TestScreenColor::decodesX11Pixels_data()
         << msb << QByteArray("\x00\x12\x34\x56", 4) << QColor(0x12, 0x34, 0x56);
     QTest::newRow("16-bit white") << rgb565 << QByteArray("\xFF\xFF", 2) << QColor(Qt::white);
     QTest::newRow("16-bit pure green") << rgb565 << QByteArray("\xE0\x07", 2) << QColor(0, 255, 0);
+    // Rounded to the nearest 8-bit value, so the dialog's own #EFEFEF reads back as drawn.
+    QTest::newRow("16-bit, rounded") << rgb565 << QByteArray("\x7D\xEF", 2) << QColor(0xEFEFEF);
+    const X11PixelFormat rgb30{true, 0x3FF00000, 0x000FFC00, 0x000003FF, 32, false};
+    QTest::newRow("30-bit, rounded")
+        << rgb30 << QByteArray("\x03\xF8\x0F\x20", 4) << QColor(0x80, 0xFF, 0x01);
     X11PixelFormat palette = rgb24;
     palette.trueColor = false;
     palette.redMask = palette.greenMask = palette.blueMask = 0;
