@@ -7,15 +7,18 @@
 #include "screen_picking/loupe.h"
 #include "screen_picking/pixel_reader.h"
 #include "screen_picking/x11_pixel_reader.h"
+#include "support/translations.h"
 #include "test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using namespace tovrin::test;
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void decodesX11Pixels();
     void decodesX11Images();
     void noSourceNoButton();
+    void dialogKeepsItsSizeThroughAPick_data();
+    void dialogKeepsItsSizeThroughAPick();
 
 private:
     ColorDialog *openDialog(ScreenColorPicker *picker);
@@ -464,6 +469,60 @@ void TestScreenColor::noSourceNoButton()
 {
     ColorDialog *dialog = openDialog(nullptr);
     QVERIFY(!child<QPushButton>(dialog, u"pickScreenColor"_s)->isVisible());
+}
+
+void TestScreenColor::dialogKeepsItsSizeThroughAPick_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("points");
+    for (const QString &locale : {u"en_US"_s, u"de_DE"_s, u"fr_FR"_s, u"es_ES"_s, u"pt_BR"_s})
+        for (int points : {9, 12, 14, 20})
+            QTest::addRow("%s, %d pt", qPrintable(locale), points) << locale << points;
+}
+
+void TestScreenColor::dialogKeepsItsSizeThroughAPick()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, points);
+    installTranslations(*qApp, QLocale(locale));
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] {
+        QApplication::setFont(font);
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QFont larger = font;
+    larger.setPointSize(points);
+    QApplication::setFont(larger);
+
+    ColorDialog *dialog = openLiveDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto settled = [dialog] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return dialog->size();
+    };
+    const QSize before = settled();
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
+
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
+    movePointer(dialog, QPoint(40, 50));
+    QVERIFY(status->isVisible());
+    QCOMPARE(settled(), before);
+    // The hint is all there, in the lines kept for it.
+    const QRect needed = status->fontMetrics().boundingRect(
+        status->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, status->text());
+    QVERIFY2(needed.height() <= status->contentsRect().height() &&
+                 needed.width() <= status->contentsRect().width(),
+             qPrintable(u"the hint needs %1 x %2 of %3 x %4"_s.arg(needed.width())
+                            .arg(needed.height())
+                            .arg(status->contentsRect().width())
+                            .arg(status->contentsRect().height())));
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!status->isVisible());
+    QCOMPARE(settled(), before);
 }
 
 QTEST_MAIN(TestScreenColor)

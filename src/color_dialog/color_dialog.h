@@ -37,6 +37,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *makeBasicSection();
@@ -52,6 +54,9 @@ private:
     void addToCustomColors();
     void pickScreenColor();
     void endScreenPick(const QString &failure);
+    // The height of the status line for text, at least two lines.
+    int statusHeight(const QString &text) const;
+    void reserveStatusLines();
 
     int m_nextCustomSlot = 0;
 
