@@ -46,19 +46,25 @@ QImage around(QWidget *widget, int margin = 3)
     return window->grab(area.adjusted(-margin, -margin, margin, margin)).toImage();
 }
 
-// Focus drawn by the style: the pixels that changed by 3:1 or more from what was there are the
-// mark. It must go round the control (span most of its width and height) and stand 3:1 from
-// the unchanged pixels that touch it along most of its edge (the style may tint others faintly,
-// as Fusion tints the button that becomes the default).
+// Focus drawn by the style, around the control: the mark is what focus changed visibly (1.5:1
+// or more from what was there) along the control's edge, in grabs made by around(). Inside,
+// the style may tint more, as Fusion tints the button that becomes the default and redraws its
+// label. The pixels that changed 3:1 or more must go round the control (span most of its width
+// and height), and the mark must stand 3:1 from what touches it along most of its edge.
 QString styleMarkFault(const QImage &before, const QImage &after, QSize control)
 {
+    const QRect outer = QRect(QPoint(3, 3), control).adjusted(-3, -3, 3, 3);
+    const QRect inner = QRect(QPoint(3, 3), control).adjusted(5, 5, -5, -5);
     QSet<std::pair<int, int>> mark;
     QRect span;
     for (const QPoint p : changedPixels(before, after)) {
-        if (contrast(before.pixelColor(p), after.pixelColor(p)) >= 3.0) {
+        if (!outer.contains(p) || inner.contains(p))
+            continue;
+        const double change = contrast(before.pixelColor(p), after.pixelColor(p));
+        if (change >= 1.5)
             mark.insert({p.x(), p.y()});
+        if (change >= 3.0)
             span |= QRect(p, QSize(1, 1));
-        }
     }
     if (span.width() < control.width() * 3 / 4 || span.height() < control.height() * 3 / 4)
         return u"the mark spans %1 x %2 of %3 x %4"_s.arg(span.width())
@@ -70,13 +76,13 @@ QString styleMarkFault(const QImage &before, const QImage &after, QSize control)
     for (const auto &[x, y] : mark) {
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint q = QPoint(x, y) + step;
-            if (!after.rect().contains(q) || before.pixel(q) != after.pixel(q))
+            if (!after.rect().contains(q) || mark.contains({q.x(), q.y()}))
                 continue;
             ++edges;
             strong += contrast(after.pixelColor(x, y), after.pixelColor(q)) >= 3.0;
         }
     }
-    if (strong < edges * 9 / 10)
+    if (edges == 0 || strong < edges * 9 / 10)
         return u"%1 of %2 edge pixels stand 3:1"_s.arg(strong).arg(edges);
     return {};
 }
@@ -229,6 +235,10 @@ void TestLooks::focusShowsAndLeavesColorsExact()
     QLineEdit *edit = qobject_cast<QLineEdit *>(target);
     if (!edit)
         edit = target->findChild<QLineEdit *>();
+    // A button that becomes the default with focus is the default already: Fusion's default
+    // outline is no focus mark.
+    if (auto *button = qobject_cast<QPushButton *>(target); button && button->autoDefault())
+        button->setDefault(true);
     const QImage before = around(target);
     target->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(target->hasFocus());
