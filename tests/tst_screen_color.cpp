@@ -7,15 +7,18 @@
 #include "screen_picking/loupe.h"
 #include "screen_picking/pixel_reader.h"
 #include "screen_picking/x11_pixel_reader.h"
+#include "support/translations.h"
 #include "test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using namespace tovrin::test;
@@ -160,6 +163,8 @@ private Q_SLOTS:
     void decodesX11Pixels();
     void decodesX11Images();
     void noSourceNoButton();
+    void dialogKeepsItsSizeThroughAPick_data();
+    void dialogKeepsItsSizeThroughAPick();
 
 private:
     ColorDialog *openDialog(ScreenColorPicker *picker);
@@ -450,6 +455,11 @@ void TestScreenColor::decodesX11Pixels_data()
         << msb << QByteArray("\x00\x12\x34\x56", 4) << QColor(0x12, 0x34, 0x56);
     QTest::newRow("16-bit white") << rgb565 << QByteArray("\xFF\xFF", 2) << QColor(Qt::white);
     QTest::newRow("16-bit pure green") << rgb565 << QByteArray("\xE0\x07", 2) << QColor(0, 255, 0);
+    // Rounded to the nearest 8-bit value, so the dialog's own #EFEFEF reads back as drawn.
+    QTest::newRow("16-bit, rounded") << rgb565 << QByteArray("\x7D\xEF", 2) << QColor(0xEFEFEF);
+    const X11PixelFormat rgb30{true, 0x3FF00000, 0x000FFC00, 0x000003FF, 32, false};
+    QTest::newRow("30-bit, rounded")
+        << rgb30 << QByteArray("\x03\xF8\x0F\x20", 4) << QColor(0x80, 0xFF, 0x01);
     X11PixelFormat palette = rgb24;
     palette.trueColor = false;
     palette.redMask = palette.greenMask = palette.blueMask = 0;
@@ -492,6 +502,60 @@ void TestScreenColor::noSourceNoButton()
 {
     ColorDialog *dialog = openDialog(nullptr);
     QVERIFY(!child<QPushButton>(dialog, u"pickScreenColor"_s)->isVisible());
+}
+
+void TestScreenColor::dialogKeepsItsSizeThroughAPick_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("points");
+    for (const QString &locale : {u"en_US"_s, u"de_DE"_s, u"fr_FR"_s, u"es_ES"_s, u"pt_BR"_s})
+        for (int points : {9, 12, 14, 20})
+            QTest::addRow("%s, %d pt", qPrintable(locale), points) << locale << points;
+}
+
+void TestScreenColor::dialogKeepsItsSizeThroughAPick()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, points);
+    installTranslations(*qApp, QLocale(locale));
+    const QFont font = QApplication::font();
+    const auto restore = qScopeGuard([font] {
+        QApplication::setFont(font);
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QFont larger = font;
+    larger.setPointSize(points);
+    QApplication::setFont(larger);
+
+    ColorDialog *dialog = openLiveDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto settled = [dialog] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return dialog->size();
+    };
+    const QSize before = settled();
+    auto *status = child<QLabel>(dialog, u"screenStatus"_s);
+
+    QTest::mouseClick(child<QPushButton>(dialog, u"pickScreenColor"_s), Qt::LeftButton);
+    movePointer(dialog, QPoint(40, 50));
+    QVERIFY(status->isVisible());
+    QCOMPARE(settled(), before);
+    // The hint is all there, in the lines kept for it.
+    const QRect needed = status->fontMetrics().boundingRect(
+        status->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, status->text());
+    QVERIFY2(needed.height() <= status->contentsRect().height() &&
+                 needed.width() <= status->contentsRect().width(),
+             qPrintable(u"the hint needs %1 x %2 of %3 x %4"_s.arg(needed.width())
+                            .arg(needed.height())
+                            .arg(status->contentsRect().width())
+                            .arg(status->contentsRect().height())));
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!status->isVisible());
+    QCOMPARE(settled(), before);
 }
 
 QTEST_MAIN(TestScreenColor)

@@ -6,6 +6,7 @@
 #include "session/desktop_session.h"
 #include "session/display_probes.h"
 #include "session/session_bus.h"
+#include "style/program_style.h"
 #include "support/translations.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Tovrin Color Picker"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrin.ColorPicker"));
     installTranslations(app);
+    // Focus that every look shows, on top of the user's own style.
+    useProgramStyle();
     Form1 window;
     window.show();
     return app.exec();

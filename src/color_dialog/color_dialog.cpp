@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -227,10 +228,48 @@ QWidget *ColorDialog::makeCustomSection()
     layout->addWidget(m_pickScreenButton);
     m_screenStatus = new QLabel(section);
     m_screenStatus->setObjectName(u"screenStatus"_s);
-    m_screenStatus->setWordWrap(true); // a long line must not widen the dialog
+    // Its line is there before, during and after a pick, so the dialog keeps its size: it
+    // wraps within the section's width and never widens it, in lines reserved for the hint.
+    m_screenStatus->setWordWrap(true);
+    QSizePolicy statusPolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    statusPolicy.setRetainSizeWhenHidden(m_screenPicker != nullptr);
+    m_screenStatus->setSizePolicy(statusPolicy);
     m_screenStatus->hide();
     layout->addWidget(m_screenStatus);
     return section;
+}
+
+int ColorDialog::statusHeight(const QString &text) const
+{
+    // The section's width as its other controls set it: the status line adds none.
+    const int width = m_customSection->sizeHint().width();
+    const QFontMetrics metrics(m_screenStatus->font());
+    const int lines = metrics
+                          .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                        Qt::TextWordWrap | Qt::AlignLeft, text)
+                          .height();
+    return std::max(lines, 2 * metrics.lineSpacing());
+}
+
+void ColorDialog::reserveStatusLines()
+{
+    if (!m_screenPicker)
+        return;
+    m_screenStatus->setFixedHeight(statusHeight(m_screenPicker->hint()));
+}
+
+void ColorDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange)
+        reserveStatusLines();
+}
+
+void ColorDialog::showEvent(QShowEvent *event)
+{
+    reserveStatusLines();
+    QDialog::showEvent(event);
 }
 
 void ColorDialog::setTabOrderByRows()
@@ -313,6 +352,9 @@ void ColorDialog::pickScreenColor()
 void ColorDialog::endScreenPick(const QString &failure)
 {
     m_pickScreenButton->setEnabled(true);
+    // A reason longer than the hint gets the lines it needs rather than being cut off.
+    if (!failure.isEmpty() && statusHeight(failure) > m_screenStatus->maximumHeight())
+        m_screenStatus->setFixedHeight(statusHeight(failure));
     m_screenStatus->setText(failure);
     m_screenStatus->setVisible(!failure.isEmpty());
 }

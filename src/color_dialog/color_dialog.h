@@ -38,6 +38,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *makeBasicSection();
@@ -54,6 +56,9 @@ private:
     void pickScreenColor();
     void endScreenPick(const QString &failure);
     void announceColorName();
+    // The height of the status line for text, at least two lines.
+    int statusHeight(const QString &text) const;
+    void reserveStatusLines();
 
     int m_nextCustomSlot = 0;
 

@@ -8,6 +8,7 @@
 #include "color/color_code.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_widgets.h"
+#include "style/focus_ring.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,6 +78,8 @@ ColorEditor::ColorEditor(QWidget *parent)
 
     auto *hexLabel = new QLabel(tr("&Hex:"), this);
     useLineEditAccessible(m_hexEdit);
+    // It opens with its text selected: that text must read as well as any other.
+    keepSelectionReadable(m_hexEdit);
     m_hexEdit->setObjectName(u"hexEdit"_s);
     m_hexEdit->setAccessibleName(tr("Hex"));
     m_hexEdit->setAccessibleDescription(tr("Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"));

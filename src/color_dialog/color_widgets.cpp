@@ -7,12 +7,13 @@
 #include "accessibility/roles.h"
 #include "color/color_code.h"
 #include "color/color_naming.h"
+#include "color/contrast.h"
+#include "style/focus_ring.h"
 #include "support/keyboard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -39,20 +40,17 @@ void ColorWell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect cell = rect().adjusted(2, 2, -2, -2);
-    if (isChecked()) {
+    // Focus and the chosen mark lie around the cell, never on its color.
+    if (hasFocus()) {
+        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window),
+                      palette().color(QPalette::Dark));
+    } else if (isChecked()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.fillRect(cell, m_color);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        // The style's own focus ring, so a high-contrast style shows it its way.
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = m_color;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
 }
 
 HueSaturationField::HueSaturationField(QWidget *parent) : QWidget(parent)
@@ -79,11 +77,17 @@ void HueSaturationField::setHueSaturation(int hue, int saturation)
     update(markerArea());
 }
 
+QRect HueSaturationField::colorArea() const
+{
+    return rect().adjusted(FieldMargin, FieldMargin, -FieldMargin, -FieldMargin);
+}
+
 QPoint HueSaturationField::markerPosition() const
 {
-    const int lastX = std::max(1, width() - 1);
-    const int lastY = std::max(1, height() - 1);
-    return {m_hue * lastX / 359, (255 - m_saturation) * lastY / 255};
+    const QRect area = colorArea();
+    const int lastX = std::max(1, area.width() - 1);
+    const int lastY = std::max(1, area.height() - 1);
+    return area.topLeft() + QPoint(m_hue * lastX / 359, (255 - m_saturation) * lastY / 255);
 }
 
 QRect HueSaturationField::markerArea() const
@@ -103,7 +107,7 @@ void HueSaturationField::updateGradient()
 {
     // Built in device pixels, so the field is as sharp at scale 2 as at scale 1.
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = (QSizeF(colorArea().size()) * ratio).toSize();
     if (m_gradient.size() == pixels && m_gradient.devicePixelRatio() == ratio)
         return;
     m_gradient = QImage(pixels, QImage::Format_RGB32);
@@ -118,21 +122,47 @@ void HueSaturationField::updateGradient()
     }
 }
 
+QColor HueSaturationField::markerTone() const
+{
+    // Black or white, whichever stands out best from every color the crosshair lies on: its
+    // middle and the ends of its arms.
+    const QRect area = colorArea();
+    const int lastX = std::max(1, area.width() - 1);
+    const int lastY = std::max(1, area.height() - 1);
+    const QPoint middle = markerPosition();
+    double black = 21;
+    double white = 21;
+    for (const QPoint offset : {QPoint(0, 0), QPoint(-MarkerArm, 0), QPoint(MarkerArm, 0),
+                                QPoint(0, -MarkerArm), QPoint(0, MarkerArm)}) {
+        const QPoint at = middle + offset - area.topLeft();
+        const QColor under = QColor::fromHsv(std::clamp(at.x(), 0, lastX) * 359 / lastX,
+                                             255 - std::clamp(at.y(), 0, lastY) * 255 / lastY, 255);
+        black = std::min(black, contrastRatio(Qt::black, under));
+        white = std::min(white, contrastRatio(Qt::white, under));
+    }
+    return black >= white ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void HueSaturationField::paintEvent(QPaintEvent *)
 {
     updateGradient();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_gradient);
+    const QRect area = colorArea();
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    painter.drawImage(area.topLeft(), m_gradient);
+    painter.setClipRect(area);
     const QPoint marker = markerPosition();
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(marker - QPoint(8, 0), marker - QPoint(3, 0));
-    painter.drawLine(marker + QPoint(3, 0), marker + QPoint(8, 0));
-    painter.drawLine(marker - QPoint(0, 8), marker - QPoint(0, 3));
-    painter.drawLine(marker + QPoint(0, 3), marker + QPoint(0, 8));
+    painter.setPen(QPen(markerTone(), 2));
+    painter.drawLine(marker - QPoint(MarkerArm, 0), marker - QPoint(3, 0));
+    painter.drawLine(marker + QPoint(3, 0), marker + QPoint(MarkerArm, 0));
+    painter.drawLine(marker - QPoint(0, MarkerArm), marker - QPoint(0, 3));
+    painter.drawLine(marker + QPoint(0, 3), marker + QPoint(0, MarkerArm));
+    painter.setClipping(false);
+    // Around the frame, clear of the colors.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window),
+                      palette().color(QPalette::Dark));
     }
 }
 
@@ -170,10 +200,11 @@ void HueSaturationField::keyPressEvent(QKeyEvent *event)
 
 void HueSaturationField::chooseAt(QPoint position)
 {
-    const int lastX = std::max(1, width() - 1);
-    const int lastY = std::max(1, height() - 1);
-    const int x = std::clamp(position.x(), 0, lastX);
-    const int y = std::clamp(position.y(), 0, lastY);
+    const QRect area = colorArea();
+    const int lastX = std::max(1, area.width() - 1);
+    const int lastY = std::max(1, area.height() - 1);
+    const int x = std::clamp(position.x() - area.left(), 0, lastX);
+    const int y = std::clamp(position.y() - area.top(), 0, lastY);
     choose(x * 359 / lastX, 255 - y * 255 / lastY);
 }
 

@@ -35,8 +35,12 @@ class HueSaturationField : public QWidget
 public:
     explicit HueSaturationField(QWidget *parent);
 
+    // The colors lie this far inside the edge: a frame, and room for the focus ring around it.
+    static constexpr int FieldMargin = 3;
+    static constexpr int MarkerArm = 8;
+
     void setHueSaturation(int hue, int saturation);
-    QSize sizeHint() const override { return {200, 160}; }
+    QSize sizeHint() const override { return QSize(200, 160) + QSize(2, 2) * FieldMargin; }
 
 Q_SIGNALS:
     void hueSaturationChosen(int hue, int saturation);
@@ -50,7 +54,9 @@ protected:
 private:
     void updateGradient();
     void describe();
+    QRect colorArea() const;
     QPoint markerPosition() const;
+    QColor markerTone() const;
     QRect markerArea() const;
     void chooseAt(QPoint position);
     void choose(int hue, int saturation);

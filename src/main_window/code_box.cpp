@@ -5,6 +5,7 @@
 #include "main_window/code_box.h"
 
 #include "accessibility/line_edit_accessible.h"
+#include "style/focus_ring.h"
 
 #include <QEvent>
 
@@ -15,6 +16,7 @@ CodeBox::CodeBox(QWidget *parent) : QLineEdit(parent)
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
     followColorScheme();
+    keepSelectionReadable(this);
     connect(this, &QLineEdit::textChanged, this, &CodeBox::keepCode);
 }
 

@@ -10,6 +10,7 @@
 #include "color_dialog/color_dialog_chooser.h"
 #include "main_window/code_box.h"
 #include "main_window/window_icon.h"
+#include "style/fixed_font.h"
 #include "swatch/swatch.h"
 #include "x11/lost_window_watch.h"
 
@@ -24,18 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The classic 9.75-point dialog font, in the system's own sans family: asking for the classic
-// family by name made fontconfig search its fallbacks at every start, only to land on that
-// family anyway.
-QFont codeFont(QFont font)
-{
-    font.setPointSizeF(9.75);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
+// The code box's classic 9.75-point dialog font, in the system's own sans family: asking for the
+// classic family by name made fontconfig search its fallbacks at every start, only to land on
+// that family anyway.
+constexpr qreal CodePointSize = 9.75;
 
 } // namespace
 
@@ -63,7 +56,7 @@ Form1::Form1(ColorChooser *chooser)
 
     m_codeBox->setObjectName(u"Label1"_s);
     m_codeBox->setGeometry(120, 8, 97, 25);
-    m_codeBox->setFont(codeFont(m_codeBox->font()));
+    m_codeBox->setFont(fixedSizeFont(m_codeBox->font(), CodePointSize));
     m_codeBox->setAccessibleName(tr("Color code"));
     m_codeBox->setAccessibleDescription(
         tr("Code of the chosen color as 0xRRGGBBFF, to select and copy"));
@@ -77,6 +70,8 @@ Form1::Form1(ColorChooser *chooser)
     m_credits->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_credits->setLineWidth(1);
     m_credits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Its place is fixed; a larger application font would cut its text off.
+    m_credits->setFont(fixedSizeFont(m_credits->font(), ClassicPointSize));
     // Its accessible name is its visible text.
     m_credits->setText(tr("Made by the Tovrin team"));
 

@@ -4,6 +4,7 @@
 
 #include "screen_picking/x11_pixel_reader.h"
 
+#include "color/channel_depth.h"
 #include "support/logging.h"
 
 #include <QGuiApplication>
@@ -44,8 +45,7 @@ ReplyPtr<Reply> replyTo(const char *request, xcb_connection_t *connection, Cooki
 int channel(quint32 pixel, quint32 mask)
 {
     const int shift = std::countr_zero(mask);
-    const quint32 maximum = mask >> shift;
-    return static_cast<int>(((pixel & mask) >> shift) * 255 / maximum);
+    return channelTo8Bits((pixel & mask) >> shift, mask >> shift);
 }
 
 // The root visual and the pixmap format of its depth.

@@ -8,10 +8,11 @@
 #include "color/color_code.h"
 #include "color/color_naming.h"
 #include "color/packed_color.h"
+#include "style/fixed_font.h"
+#include "style/focus_ring.h"
 
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,8 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     m_findColor->setAutoDefault(false);
     m_findColor->setDefault(false);
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
+    // The button's place is fixed; a larger application font would cut its dots off.
+    m_findColor->setFont(fixedSizeFont(m_findColor->font(), ClassicPointSize));
 }
 
 void Swatch::setBackColor(qint32 packedColor)
@@ -58,15 +61,12 @@ qint32 Swatch::BackColor() const
 void Swatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor shown = fromPacked(BackColor());
     if (m_backColor.isValid())
         painter.fillRect(contentsRect(), m_backColor);
-    drawFrame(&painter);
-    if (!hasFocus())
-        return;
-    // The panel takes focus from the keyboard; show where it is, right of the button.
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = contentsRect().adjusted(ButtonSize.width() + 2, 2, -2, -2);
-    option.backgroundColor = fromPacked(BackColor());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Focus takes the place of the sunken border, never a pixel of the color.
+    if (hasFocus())
+        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window), shown);
+    else
+        drawFrame(&painter);
 }
