@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -235,7 +236,7 @@ void TestColorTransfer::decode_data()
     QTest::newRow("KDE: color data and #rrggbb") << qtColor(AzureColor, u"#0080ff"_s) << 0x0080FF;
     QTest::newRow("ours: color data, code, image")
         << qtColor(AzureColor, u"0x0080FFFF"_s, true) << 0x0080FF;
-    QTest::newRow("GTK: 16-bit values cut short")
+    QTest::newRow("GTK: components 1 and 254")
         << xColor(gtkXColor(1 / 255.0, 2 / 255.0, 254 / 255.0)) << 0x0102FE;
     QTest::newRow("GTK: white") << xColor(gtkXColor(1, 1, 1)) << 0xFFFFFF;
     QTest::newRow("GTK: black") << xColor(gtkXColor(0, 0, 0)) << 0x000000;
@@ -305,15 +306,20 @@ void TestColorTransfer::encode()
 
 void TestColorTransfer::everyComponentSurvivesSixteenBits()
 {
-    // Qt writes value / 255 * 0xffff cut to 16 bits as GTK does, which for most values lands
-    // one below value * 257; both must come back as the value.
+    // Qt and GTK write value * 257; a writer that rounds another way lands one off. All of
+    // them mean the value.
+    const auto bytesOf = [](int red, int green, int blue) {
+        const quint16 values[4] = {quint16(red), quint16(green), quint16(blue), 0xffff};
+        return QByteArray(reinterpret_cast<const char *>(values), sizeof values);
+    };
     for (int value = 0; value < 256; ++value) {
         const QColor color(value, 255 - value, value);
         QCOMPARE(color_mime::decodeXColorBytes(gtkXColor(color)), std::optional<QColor>(color));
-        const quint16 exact[4] = {quint16(value * 257), quint16((255 - value) * 257),
-                                  quint16(value * 257), 0xffff};
-        const QByteArray bytes(reinterpret_cast<const char *>(exact), sizeof exact);
-        QCOMPARE(color_mime::decodeXColorBytes(bytes), std::optional<QColor>(color));
+        const int low = std::max(0, value * 257 - 1);
+        const int high = std::min(0xffff, value * 257 + 1);
+        const int lowInverse = std::max(0, (255 - value) * 257 - 1);
+        QCOMPARE(color_mime::decodeXColorBytes(bytesOf(low, lowInverse, high)),
+                 std::optional<QColor>(color));
     }
 }
 
