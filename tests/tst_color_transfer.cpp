@@ -527,9 +527,11 @@ void TestColorTransfer::pasteOutsideTheHexField_data()
                                      << AzureColor << u"#0080FF"_s;
     QTest::newRow("well, no color")
         << u"basicColor0"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"#FF0000"_s;
-    // The hex field pastes text its own way, and x-color alone is no text.
+    // The hex field pastes text its own way; x-color alone, no text, would wipe it.
     QTest::newRow("hex field, x-color alone")
-        << u"hexEdit"_s << gtkOnly << QColor(Qt::red) << u""_s;
+        << u"hexEdit"_s << gtkOnly << AzureColor << u"#0080FF"_s;
+    QTest::newRow("hex field, a word")
+        << u"hexEdit"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"blue"_s;
     QTest::newRow("hex field, code")
         << u"hexEdit"_s << textOnly(u"0x0080FFFF"_s) << AzureColor << u"0x0080FFFF"_s;
 }
@@ -549,8 +551,7 @@ void TestColorTransfer::pasteOutsideTheHexField()
         hexEdit(m_dialog)->selectAll();
     QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_dialog->currentColor(), color);
-    if (!hexText.isEmpty() || focus == u"hexEdit"_s)
-        QCOMPARE(hexEdit(m_dialog)->text(), hexText);
+    QCOMPARE(hexEdit(m_dialog)->text(), hexText);
     if (focus == u"redSpin"_s)
         QCOMPARE(child<QSpinBox>(m_dialog, focus)->value(), color.red());
 }

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 
 ColorDropTarget::ColorDropTarget(QWidget *target) : QObject(target), m_target(target)
@@ -65,17 +66,15 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-ColorPaste::ColorPaste(QWidget *window, QWidget *textField) : QObject(window)
+ColorPaste::ColorPaste(QWidget *window, QWidget *textField)
+    : QObject(window), m_textField(textField)
 {
-    QList<QWidget *> watched{window};
-    watched += window->findChildren<QWidget *>();
-    for (QWidget *widget : watched) {
-        if (widget != textField && !textField->isAncestorOf(widget))
-            widget->installEventFilter(this);
-    }
+    window->installEventFilter(this);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        widget->installEventFilter(this);
 }
 
-bool ColorPaste::eventFilter(QObject *, QEvent *event)
+bool ColorPaste::eventFilter(QObject *watched, QEvent *event)
 {
     const bool override = event->type() == QEvent::ShortcutOverride;
     if (!override && event->type() != QEvent::KeyPress)
@@ -83,7 +82,10 @@ bool ColorPaste::eventFilter(QObject *, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (!key->matches(QKeySequence::Paste))
         return false;
-    const auto color = color_mime::decode(QGuiApplication::clipboard()->mimeData());
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    if (watched == m_textField && clipboard && clipboard->hasText())
+        return false;
+    const auto color = color_mime::decode(clipboard);
     if (!color)
         return false;
     key->accept();

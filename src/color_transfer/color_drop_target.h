@@ -30,14 +30,14 @@ private:
     bool m_offersColor = false;
 };
 
-// Ctrl+V on a window and its widgets, except one text field that pastes text its own way,
-// takes a color from the clipboard when it holds one. Without one, each widget pastes as it
-// would.
+// Ctrl+V on a window and its widgets takes a color from the clipboard when it holds one;
+// without one, each widget pastes as it would. One text field pastes text its own way, and
+// takes the color only when the clipboard holds no text, which would otherwise wipe it.
 class ColorPaste : public QObject
 {
     Q_OBJECT
 public:
-    // Watches window and the widgets it holds now.
+    // Watches window and the widgets it holds now; textField is one of them.
     ColorPaste(QWidget *window, QWidget *textField);
 
 Q_SIGNALS:
@@ -45,4 +45,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_textField;
 };

@@ -188,6 +188,34 @@ wait_for 10 dialog_gone || fail "Escape did not close the dialog"
 [ "$(read_code)" = 0x01FE80FF ] || fail "a cancelled drop changed the code"
 stop_pid "$PEER_PID"
 
+# --- The keyboard: Ctrl+C on the swatch copies what a drag carries, as the X clipboard has it.
+copied=$(copy_with Tab ctrl+c)
+[ "$copied" = 0x01FE80FF ] || fail "Ctrl+C on the swatch copied '$copied'"
+xclip -o -selection clipboard -t TARGETS | grep -qx 'application/x-color' ||
+    fail "the clipboard offers no application/x-color"
+# Four 16-bit values in this machine's order (little-endian here): red, green, blue, alpha.
+x_color=$(xclip -o -selection clipboard -t application/x-color | od -An -tx1 | tr -d ' \n')
+[ "$x_color" = 0101fefe8080ffff ] || fail "application/x-color on the clipboard is '$x_color'"
+
+# Ctrl+V takes application/x-color from another program's clipboard (xclip, which writes it
+# with 8-bit format as old KDE did): in the hex field, which has no text to paste then, and
+# outside it.
+printf '\x02\x02\x81\x81\xfd\xfd\xff\xff' |
+    xclip -i -selection clipboard -t application/x-color >/dev/null 2>&1
+open_dialog
+xdotool key --delay 20 ctrl+v
+wait_for 5 screen_pixel_is "$PREVIEW_X" "$PREVIEW_Y" '#0281FD' ||
+    fail "Ctrl+V in the hex field did not take the color from the clipboard"
+printf '\x10\x10\x20\x20\x30\x30\xff\xff' |
+    xclip -i -selection clipboard -t application/x-color >/dev/null 2>&1
+# From the hex field to the Add to Custom Colors button.
+xdotool key --delay 20 Tab ctrl+v
+wait_for 5 screen_pixel_is "$PREVIEW_X" "$PREVIEW_Y" '#102030' ||
+    fail "Ctrl+V on a button did not take the color from the clipboard"
+xdotool key Return
+wait_for 10 dialog_gone || fail "Enter did not confirm the pasted color"
+[ "$(read_code)" = 0x102030FF ] || fail "the pasted color was not confirmed exactly"
+
 close_window "$WINDOW"
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
