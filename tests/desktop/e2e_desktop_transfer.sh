@@ -49,8 +49,7 @@ drag() {
 
 # code_is CODE: the code box, as a user copies it, shows CODE.
 code_is() {
-    local try
-    for try in 1 2 3; do
+    for _ in 1 2 3; do
         wl-copy --clear
         click $((WX + 168)) $((WY + 20))
         ctrl a c
@@ -86,7 +85,7 @@ read -r KX KY <<<"$(place "Select Color" 460 60)"
 # The swatch onto kcolorchooser's preview.
 drag $((WX + 60)) $((WY + 20)) $((KX + 277)) $((KY + 305))
 
-# What the program offers as application/x-color on Wayland, for the record.
+# ctrl_c_on_swatch: Tab from the code box to the swatch, then Ctrl+C.
 ctrl_c_on_swatch() {
     wl-copy --clear
     click $((WX + 168)) $((WY + 20))
@@ -133,14 +132,16 @@ keys Return
 wait_for 10 dialog_gone || fail "Enter did not confirm the dropped color"
 code_is 0xFE0102FF || fail "after the drop the code is '$(wl-paste -n)'"
 
-# Ctrl+C on the swatch offers the same as a drag; on Wayland Qt writes application/x-color
-# itself (as the color's name where Qt on X11 writes four 16-bit values), so only its presence
-# is checked, and what it holds is printed for the record.
+# Ctrl+C on the swatch offers the same as a drag. Qt 6.4's Wayland plugin writes
+# application/x-color as the color's name (#rrggbb), not as the four 16-bit values that Qt
+# writes on X11 and GTK requires; both read back as the color here.
 ctrl_c_on_swatch
 wait_for 5 clipboard_is 0xFE0102FF || fail "Ctrl+C on the swatch copied '$(wl-paste -n)'"
-wl-paste --list-types | grep -qx application/x-color ||
-    fail "the clipboard offers no application/x-color: $(wl-paste --list-types | paste -sd' ')"
-echo "application/x-color on Wayland: $(wl-paste -t application/x-color | od -An -c | tr -s ' ')"
+x_color=$(wl-paste -t application/x-color | od -An -tx1 | tr -d ' \n')
+case $x_color in
+fefe01010202ffff | 23666530313032) ;; # the values, or "#fe0102"
+*) fail "application/x-color on the clipboard is '$x_color'" ;;
+esac
 
 close "$title"
 wait_exit
