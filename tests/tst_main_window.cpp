@@ -281,7 +281,7 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
     // The swatch tells the code and the color's name at once.
     QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
-             u"#0080FF, brilliant blue"_s);
+             u"#0080FF, brilliant blue. Ctrl+C copies it"_s);
     QCOMPARE(swatch->toolTip(), u"#0080FF, brilliant blue"_s);
     QVERIFY(child<QPushButton>(m_window, u"FindColor"_s)
                 ->accessibleDescription()

@@ -1275,6 +1275,10 @@
         <translation>Noch keine Farbe gewählt</translation>
     </message>
     <message>
+        <source>%1. Ctrl+C copies it</source>
+        <translation>%1. Strg+C kopiert sie</translation>
+    </message>
+    <message>
         <source>Choose color</source>
         <extracomment>The &quot;...&quot; button&apos;s name for screen readers</extracomment>
         <translation>Farbe wählen</translation>

@@ -1275,6 +1275,10 @@
         <translation>Aún no se ha elegido ningún color</translation>
     </message>
     <message>
+        <source>%1. Ctrl+C copies it</source>
+        <translation>%1. Ctrl+C la copia</translation>
+    </message>
+    <message>
         <source>Choose color</source>
         <extracomment>The &quot;...&quot; button&apos;s name for screen readers</extracomment>
         <translation>Elegir color</translation>

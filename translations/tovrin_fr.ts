@@ -1275,6 +1275,10 @@
         <translation>Aucune couleur choisie</translation>
     </message>
     <message>
+        <source>%1. Ctrl+C copies it</source>
+        <translation>%1. Ctrl+C la copie</translation>
+    </message>
+    <message>
         <source>Choose color</source>
         <extracomment>The &quot;...&quot; button&apos;s name for screen readers</extracomment>
         <translation>Choisir une couleur</translation>

@@ -7,6 +7,7 @@
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
+#include "color_transfer/color_drop_target.h"
 #include "screen_picking/screen_color_picker.h"
 
 #include <QAccessibleWidget>
@@ -103,6 +104,10 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
             selectColor(static_cast<ColorWell *>(well)->color());
     });
 
+    // Ctrl+V outside the hex field, which pastes text as it always does.
+    connect(new ColorPaste(this, m_editor->hexField()), &ColorPaste::colorPasted, this,
+            &ColorDialog::selectColor);
+
     if (m_screenPicker) {
         m_screenPicker->setParent(this);
         connect(m_screenPicker, &ScreenColorPicker::previewed, this, &ColorDialog::selectColor);
@@ -158,6 +163,8 @@ QList<ColorWell *> ColorDialog::addWells(QGridLayout *grid, const QList<QColor> 
         auto *well = new ColorWell(colors[i], label.arg(i + 1), this);
         well->setObjectName(objectNamePrefix + QString::number(i));
         m_wells->addButton(well);
+        connect(new ColorDropTarget(well), &ColorDropTarget::colorDropped, this,
+                [this, well](const QColor &color) { takeDroppedColor(well, color); });
         grid->addWidget(well, i / WellColumns, i % WellColumns);
         wells.append(well);
     }
@@ -325,6 +332,16 @@ void ColorDialog::announceColorName()
     // A well says its color's name itself, as the focus reaches it.
     if (!qobject_cast<ColorWell *>(focusWidget()))
         m_editor->announceName();
+}
+
+void ColorDialog::takeDroppedColor(ColorWell *well, const QColor &color)
+{
+    // A custom well keeps the color, chosen as if clicked; a basic well keeps its own.
+    if (m_customWells.contains(well)) {
+        well->setColor(color);
+        well->setChecked(true);
+    }
+    selectColor(color);
 }
 
 void ColorDialog::addToCustomColors()

@@ -52,6 +52,7 @@ private:
     void setDefineButtonEnabled(bool enabled);
     void expandCustomSection();
     void selectColor(const QColor &color);
+    void takeDroppedColor(ColorWell *well, const QColor &color);
     void addToCustomColors();
     void pickScreenColor();
     void endScreenPick(const QString &failure);

@@ -8,6 +8,7 @@
 #include "color/color_code.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_widgets.h"
+#include "color_transfer/color_drop_target.h"
 #include "style/focus_ring.h"
 
 #include <QGridLayout>
@@ -111,6 +112,13 @@ ColorEditor::ColorEditor(QWidget *parent)
         if (const auto typed = parseColorCode(text))
             edit(QColor::fromRgb(*typed), Source::HexField);
     });
+    // A color dropped on any of them is an edit like any other.
+    for (QWidget *target :
+         {static_cast<QWidget *>(m_preview), static_cast<QWidget *>(m_hueSatField),
+          static_cast<QWidget *>(m_hexEdit)}) {
+        connect(new ColorDropTarget(target), &ColorDropTarget::colorDropped, this,
+                [this](const QColor &color) { edit(color, Source::Other); });
+    }
     display(Qt::black, Source::Other);
 }
 
@@ -172,6 +180,11 @@ void ColorEditor::focusHexField()
 {
     m_hexEdit->setFocus();
     m_hexEdit->selectAll();
+}
+
+QWidget *ColorEditor::hexField() const
+{
+    return m_hexEdit;
 }
 
 bool ColorEditor::hexFieldHoldsColor() const

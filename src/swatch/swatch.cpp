@@ -8,6 +8,7 @@
 #include "color/color_code.h"
 #include "color/color_naming.h"
 #include "color/packed_color.h"
+#include "color_transfer/color_drag_source.h"
 #include "style/fixed_font.h"
 #include "style/focus_ring.h"
 
@@ -36,6 +37,9 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
     // The button's place is fixed; a larger application font would cut its dots off.
     m_findColor->setFont(fixedSizeFont(m_findColor->font(), ClassicPointSize));
+
+    // Until a pick paints it, there is no color to drag or copy.
+    new ColorDragSource(this, [this] { return m_backColor; });
 }
 
 void Swatch::setBackColor(qint32 packedColor)
@@ -44,7 +48,7 @@ void Swatch::setBackColor(qint32 packedColor)
     //: A color's code and then the name of its color, as in "#0080FF, brilliant blue"
     const QString described =
         tr("%1, %2").arg(colorName(m_backColor), color_naming::nameOf(m_backColor.rgb()));
-    setAccessibleDescription(described);
+    setAccessibleDescription(tr("%1. Ctrl+C copies it").arg(described));
     setToolTip(described);
     // After a pick the focus is back on the button: it tells what was chosen.
     m_findColor->setAccessibleDescription(

@@ -281,7 +281,7 @@ type_text() { keys $(echo "$1" | sed 's/./& /g'); }
 # Linux key codes, for KWin's fake input.
 key_code() {
     case $1 in
-    Escape) echo 1 ;; 0) echo 11 ;; [1-9]) echo $(($1 + 1)) ;; Return) echo 28 ;;
+    Escape) echo 1 ;; Tab) echo 15 ;; 0) echo 11 ;; [1-9]) echo $(($1 + 1)) ;; Return) echo 28 ;;
     Control_L) echo 29 ;; Shift_L) echo 42 ;;
     a) echo 30 ;; b) echo 48 ;; c) echo 46 ;; d) echo 32 ;; e) echo 18 ;; f) echo 33 ;;
     *) fail "no key code for $1" ;;

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
+# Colors dragged between the program and another native Wayland client on KWin, headless,
+# driven through KWin's fake input: from the swatch into kcolorchooser (a Qt 5 color dialog)
+# and from there back into the program's dialog; the color arrives exact both ways.
+#   e2e_desktop_transfer.sh PROGRAM FAKE_INPUT_HELPER
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+if [ "${1:-}" != --inside ]; then
+    desktop_services kde
+    run_in_session "$(realpath "${BASH_SOURCE[0]}")" "$(realpath "$1")" "$(realpath "$2")"
+    exit
+fi
+start_kde "$2" "$3" "$4"
+title="Tovrin Color Picker"
+dialog="Color — $title"
+
+clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
+dialog_shows() { /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" 2>/dev/null | grep -qxF "$1"; }
+
+# place TITLE_START X Y: puts the window whose caption starts so at X,Y; prints its client
+# area's corner.
+place() {
+    kwin_script "const c = workspace.clientList().find(c => c.caption.startsWith('$1'));
+        if (!c) return '';
+        c.frameGeometry = {x: $2, y: $3, width: c.frameGeometry.width,
+            height: c.frameGeometry.height};
+        return c.bufferGeometry.x + ' ' + c.bufferGeometry.y"
+}
+dialog_gone() { ! shown "$dialog"; }
+shown() { [ -n "$(kwin_script "const c = workspace.clientList().find(
+    c => c.caption.startsWith('$1')); return c ? 'yes' : ''")" ]; }
+
+# drag FROM_X FROM_Y TO_X TO_Y: presses, moves in steps as a hand does, and releases there.
+drag() {
+    local step
+    input "move $1 $2"
+    input press
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+        input "move $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))"
+    done
+    # A few motions on the spot, as a hand makes, so the target has answered the offer.
+    for step in 1 0 1 0 1 0 1 0; do input "move $3 $(($4 + step))"; done
+    input release
+}
+
+# code_is CODE: the code box, as a user copies it, shows CODE.
+code_is() {
+    for _ in 1 2 3; do
+        wl-copy --clear
+        click $((WX + 168)) $((WY + 20))
+        ctrl a c
+        wait_for 3 clipboard_is "$1" && return 0
+    done
+    return 1
+}
+
+env DISPLAY="$X_DISPLAY" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
+    >"$work/app.out" 2>>"$work/app.err" &
+APP_PID=$!
+pids+=("$APP_PID")
+wait_for 30 shown "$title" || fail "the window did not appear"
+wait_for 5 place "$title" 40 60 >/dev/null
+read -r WX WY <<<"$(place "$title" 40 60)"
+
+# A color picked in the program.
+click $((WX + 22)) $((WY + 20))
+wait_for 10 shown "$dialog" || fail "no color dialog"
+type_text fe0102
+keys Return
+wait_for 10 dialog_gone || fail "Enter did not confirm the typed code"
+code_is 0xFE0102FF || fail "after typing fe0102 the code is '$(wl-paste -n)'"
+
+# kcolorchooser, a native Wayland client too, beside the program.
+QT_QPA_PLATFORM=wayland kcolorchooser --print >"$work/kcc.out" 2>"$work/kcc.log" &
+KCC_PID=$!
+pids+=("$KCC_PID")
+wait_up 30 "$KCC_PID" kcolorchooser kcolorchooser "$work/kcc.log" shown "Select Color"
+wait_for 5 place "Select Color" 460 60 >/dev/null
+read -r KX KY <<<"$(place "Select Color" 460 60)"
+
+# The swatch onto kcolorchooser's preview.
+drag $((WX + 60)) $((WY + 20)) $((KX + 277)) $((KY + 305))
+
+# ctrl_c_on_swatch: Tab from the code box to the swatch, then Ctrl+C.
+ctrl_c_on_swatch() {
+    wl-copy --clear
+    click $((WX + 168)) $((WY + 20))
+    keys Tab
+    ctrl c
+}
+
+# kcolorchooser's preview onto the dialog's, then OK in both.
+click $((WX + 22)) $((WY + 20))
+wait_for 10 shown "$dialog" || fail "no color dialog"
+wait_for 5 place "$dialog" 0 200 >/dev/null
+read -r DX DY <<<"$(place "$dialog" 0 200)"
+wait_for 10 dialog_shows "hex=#FF0000" || fail "the dialog does not open on red"
+# A drop that did not land (the client started its drag after the release came) is made
+# again, as a user would; kcolorchooser's white means the swatch's drop did not land there.
+for _ in 1 2 3; do
+    drag $((KX + 277)) $((KY + 305)) $((DX + 236)) $((DY + 216))
+    wait_for 5 bash -c "! /usr/bin/python3 $DESKTOP_DIR/dialog_state.py | grep -qx hex=#FF0000" &&
+        break
+done
+dialog_shows "hex=#FFFFFF" && fail "kcolorchooser's preview did not take the swatch's color"
+dialog_shows "hex=#FE0102" ||
+    fail "the dialog shows $(/usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" | grep hex=) after the drop"
+# Return is OK in kcolorchooser, whose buttons KDE orders its own way; a user who sees the
+# window stay presses it again once it surely has the keyboard.
+kcc_ended() { ! kill -0 "$KCC_PID" 2>/dev/null || grep -q ' Z ' "/proc/$KCC_PID/stat"; }
+kcc_active() {
+    [ "$(kwin_script "const c = workspace.activeClient;
+        return c && c.caption.startsWith('Select Color') ? 'yes' : 'no'")" = yes ]
+}
+for _ in 1 2 3; do
+    click $((KX + 277)) $((KY + 305))
+    wait_for 5 kcc_active || kwin_script "workspace.activeClient = workspace.clientList().find(
+        c => c.caption.startsWith('Select Color')); return 'done'" >/dev/null
+    wait_for 5 kcc_active || continue
+    keys Return
+    wait_for 3 kcc_ended && break
+done
+kcc_ended || fail "kcolorchooser did not end on Return"
+[ "$(cat "$work/kcc.out")" = '#fe0102' ] ||
+    fail "kcolorchooser chose '$(cat "$work/kcc.out")' instead of #fe0102"
+click $((DX + 380)) $((DY + 274))
+keys Return
+wait_for 10 dialog_gone || fail "Enter did not confirm the dropped color"
+code_is 0xFE0102FF || fail "after the drop the code is '$(wl-paste -n)'"
+
+# Ctrl+C on the swatch offers the same as a drag. Qt 6.4's Wayland plugin writes
+# application/x-color as the color's name (#rrggbb), not as the four 16-bit values that Qt
+# writes on X11 and GTK requires; both read back as the color here.
+ctrl_c_on_swatch
+wait_for 5 clipboard_is 0xFE0102FF || fail "Ctrl+C on the swatch copied '$(wl-paste -n)'"
+x_color=$(wl-paste -t application/x-color | od -An -tx1 | tr -d ' \n')
+case $x_color in
+fefe01010202ffff | 23666530313032) ;; # the values, or "#fe0102"
+*) fail "application/x-color on the clipboard is '$x_color'" ;;
+esac
+
+close "$title"
+wait_exit
+[ "$EXIT_STATUS" = 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
+echo "e2e_kde_transfer: ok"
