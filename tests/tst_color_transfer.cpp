@@ -273,7 +273,8 @@ void TestColorTransfer::decode()
     }
     QVERIFY(color);
     QCOMPARE(color->rgba(), qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
-    QCOMPARE(color->spec(), QColor::Rgb);
+    // Equal to its own RGB form only where it is held as RGB, not in another model.
+    QCOMPARE(*color, color->toRgb());
 }
 
 void TestColorTransfer::encode_data()
