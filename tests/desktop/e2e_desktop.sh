@@ -127,7 +127,7 @@ code_is() {
 # start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up.
 start_picking() {
     PICKS_BEFORE=$(grep -c 'PickColor called' "$work/portal.log" 2>/dev/null || true)
-    click $((DX + 335)) $((DY + 330))
+    click $((DX + 335)) $((DY + 370))
     wait_for 45 picker_up || fail "the portal's picker did not come up"
 }
 

@@ -49,7 +49,7 @@ portal_pick() {
     local dx dy
     dx=$(window "$dialog_title" x) dy=$(window "$dialog_title" y)
     standing_keyboard
-    click $((dx + 335)) $((dy + 330))
+    click $((dx + 335)) $((dy + 370))
     wait_for 45 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
     # slurp 1.4 dims the screen once it takes input: click only then. Under load a click can
     # still come before it listens; as a user would, click again while it waits.
