@@ -50,7 +50,7 @@ bool ColorDragSource::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
             if (const QColor color = m_colorOf(); color.isValid())
-                QGuiApplication::clipboard()->setMimeData(color_mime::encode(color));
+                copyToClipboard(color);
             return true;
         }
         break;
@@ -58,6 +58,11 @@ bool ColorDragSource::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void ColorDragSource::copyToClipboard(const QColor &color)
+{
+    QGuiApplication::clipboard()->setMimeData(color_mime::encode(color));
 }
 
 void ColorDragSource::startDrag(const QColor &color)

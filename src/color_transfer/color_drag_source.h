@@ -26,6 +26,7 @@ protected:
 
 private:
     void startDrag(const QColor &color);
+    void copyToClipboard(const QColor &color);
 
     QWidget *m_source;
     std::function<QColor()> m_colorOf;

@@ -58,7 +58,11 @@ code_is() {
     return 1
 }
 
-env DISPLAY="$X_DISPLAY" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
+# Under AddressSanitizer, stacks unwound in full: the suppressions of what Qt's Wayland plugin
+# leaves at exit (tests/sanitizers/lsan.supp) need its frames.
+asan=()
+[ -n "${ASAN_OPTIONS:-}" ] && asan=(ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0")
+env DISPLAY="$X_DISPLAY" "${asan[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 tovrin-color-picker \
     >"$work/app.out" 2>>"$work/app.err" &
 APP_PID=$!
 pids+=("$APP_PID")
