@@ -22,8 +22,9 @@ using namespace tovrin::test;
 
 namespace {
 
-QPushButton *findColor(QWidget *owner,
-                       const std::source_location &where = std::source_location::current())
+QPushButton *
+findColor(QWidget *owner,
+          const tovrin::test::SourceLocation &where = tovrin::test::SourceLocation::current())
 {
     return child<QPushButton>(owner, u"FindColor"_s, where);
 }

@@ -93,11 +93,13 @@ private Q_SLOTS:
     void codeBoxFollowsColorScheme();
 
 private:
-    QLineEdit *codeBox(const std::source_location &where = std::source_location::current()) const
+    QLineEdit *codeBox(
+        const tovrin::test::SourceLocation &where = tovrin::test::SourceLocation::current()) const
     {
         return child<QLineEdit>(m_window, u"Label1"_s, where);
     }
-    void clickFindColor(const std::source_location &where = std::source_location::current())
+    void clickFindColor(
+        const tovrin::test::SourceLocation &where = tovrin::test::SourceLocation::current())
     {
         QTest::mouseClick(child<QPushButton>(m_window, u"FindColor"_s, where), Qt::LeftButton);
     }

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace tovrin::test {
 
 void reportMissingChild(const QObject *parent, const QString &objectName, const char *type,
-                        const std::source_location &where)
+                        const SourceLocation &where)
 {
     const QString message = u"%1 has no %2 named '%3': adapt this test"_s.arg(
         parent->objectName(), QString::fromLatin1(type), objectName);
@@ -48,7 +48,7 @@ void whenDialogOpens(std::function<void(ColorDialog *)> action)
     });
 }
 
-bool waitForTicks(const QObject *window, int ticks, const std::source_location &where)
+bool waitForTicks(const QObject *window, int ticks, const SourceLocation &where)
 {
     auto *timer = child<QTimer>(window, u"Timer1"_s, where);
     const QSignalSpy ticked(timer, &QTimer::timeout);
@@ -57,7 +57,7 @@ bool waitForTicks(const QObject *window, int ticks, const std::source_location &
                            std::max(1000, 4 * ticks * timer->interval()));
 }
 
-QLineEdit *hexEdit(const QWidget *dialogOrEditor, const std::source_location &where)
+QLineEdit *hexEdit(const QWidget *dialogOrEditor, const SourceLocation &where)
 {
     return child<QLineEdit>(dialogOrEditor, u"hexEdit"_s, where);
 }
