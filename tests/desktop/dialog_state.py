@@ -6,7 +6,8 @@
 
 """Prints what the program's color dialog shows, as a screen reader reads it through AT-SPI:
 "hex=" and the hex field's text, then "label=" and each label's text, one a line. Prints
-nothing while the dialog is not there."""
+nothing while the dialog is not there.
+  dialog_state.py [APPLICATION HEX_FIELD_NAME]: another program's color dialog instead."""
 import os
 import sys
 
@@ -16,8 +17,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from atspi_tree import APP, text_of, walk  # noqa: E402
 
 
+app_name, hex_name = sys.argv[1:3] if len(sys.argv) == 3 else (APP, "Hex")
 for app in pyatspi.Registry.getDesktop(0):
-    if app is None or app.name != APP:
+    if app is None or app.name != app_name:
         continue
     for window in app:
         if window is None or window.getRoleName() != "dialog":
@@ -25,7 +27,7 @@ for app in pyatspi.Registry.getDesktop(0):
         for node in walk(window):
             try:
                 role = node.getRoleName()
-                if role == "text" and node.name == "Hex":
+                if role == "text" and node.name == hex_name:
                     print("hex=" + text_of(node))
                 elif role == "label" and node.name:
                     print("label=" + node.name)

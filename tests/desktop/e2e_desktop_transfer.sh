@@ -79,15 +79,26 @@ wait_for 10 dialog_gone || fail "Enter did not confirm the typed code"
 code_is 0xFE0102FF || fail "after typing fe0102 the code is '$(wl-paste -n)'"
 
 # kcolorchooser, a native Wayland client too, beside the program.
-QT_QPA_PLATFORM=wayland kcolorchooser --print >"$work/kcc.out" 2>"$work/kcc.log" &
+# Its accessibility on, so the test reads its HTML field as a screen reader would.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland kcolorchooser --print >"$work/kcc.out" 2>"$work/kcc.log" &
 KCC_PID=$!
 pids+=("$KCC_PID")
 wait_up 30 "$KCC_PID" kcolorchooser kcolorchooser "$work/kcc.log" shown "Select Color"
 wait_for 5 place "Select Color" 460 60 >/dev/null
 read -r KX KY <<<"$(place "Select Color" 460 60)"
 
-# The swatch onto kcolorchooser's preview.
-drag $((WX + 60)) $((WY + 20)) $((KX + 277)) $((KY + 305))
+# The swatch onto kcolorchooser's preview. A drag the program began only after the release
+# came (it is slow under the sanitizers) did not land, and is made again, as a user would.
+kcc_shows() {
+    /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" kcolorchooser HTML: 2>/dev/null |
+        grep -qixF "hex=$1"
+}
+wait_for 10 kcc_shows "#ffffff" || fail "kcolorchooser does not open on white"
+for _ in 1 2 3; do
+    drag $((WX + 60)) $((WY + 20)) $((KX + 277)) $((KY + 305))
+    wait_for 5 kcc_shows "#fe0102" && break
+done
+kcc_shows "#fe0102" || fail "kcolorchooser's preview did not take the swatch's color"
 
 # ctrl_c_on_swatch: Tab from the code box to the swatch, then Ctrl+C.
 ctrl_c_on_swatch() {
@@ -103,14 +114,13 @@ wait_for 10 shown "$dialog" || fail "no color dialog"
 wait_for 5 place "$dialog" 0 200 >/dev/null
 read -r DX DY <<<"$(place "$dialog" 0 200)"
 wait_for 10 dialog_shows "hex=#FF0000" || fail "the dialog does not open on red"
-# A drop that did not land (the client started its drag after the release came) is made
-# again, as a user would; kcolorchooser's white means the swatch's drop did not land there.
+# A drop that did not land (kcolorchooser started its drag after the release came) is made
+# again too.
 for _ in 1 2 3; do
     drag $((KX + 277)) $((KY + 305)) $((DX + 236)) $((DY + 216))
     wait_for 5 bash -c "! /usr/bin/python3 $DESKTOP_DIR/dialog_state.py | grep -qx hex=#FF0000" &&
         break
 done
-dialog_shows "hex=#FFFFFF" && fail "kcolorchooser's preview did not take the swatch's color"
 dialog_shows "hex=#FE0102" ||
     fail "the dialog shows $(/usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" | grep hex=) after the drop"
 # Return is OK in kcolorchooser, whose buttons KDE orders its own way; a user who sees the
