@@ -6,17 +6,18 @@
 
 """While Orca runs with the recording speech server (timed): in the program that just started,
 Tab to "Choose color", then RUNS times press Space and measure the time until Orca announces
-the dialog's hex field, and Escape. Prints one line per press:
-    orca_NAME announce_ms=... first_speech_ms=... dialog_ms=...
-(to "Hex", to the first word, to the word "dialog")
+the dialog's focused control, and Escape. Prints one line per press, the first one the
+dialog's first open:
+    orca_NAME_first|reopen announce_ms=... first_speech_ms=... dialog_ms=...
+(to the focused control, to the first word, to the word "dialog")
 Arguments: NAME, the record file, the number of presses, the record's size before the program
-started."""
+started, and what Orca says first of the focused control ("Hex")."""
 import os
 import subprocess
 import sys
 import time
 
-NAME, RECORD, RUNS = sys.argv[1], sys.argv[2], int(sys.argv[3])
+NAME, RECORD, RUNS, FOCUSED = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[5]
 QUIET_SECONDS = 1.0
 
 
@@ -57,14 +58,14 @@ for _ in range(5):  # to the button, however many controls come first
         break
     start = os.path.getsize(RECORD)
     key("Tab")
-for _ in range(RUNS):
+for run in range(RUNS):
     since = os.path.getsize(RECORD)
     pressed = time.monotonic()
     key("space")
-    speech = wait_for(since, "Hex")
-    announced = next(t for t, text in speech if "Hex" in text)
+    speech = wait_for(since, FOCUSED)
+    announced = next(t for t, text in speech if FOCUSED in text)
     dialog = next((t for t, text in speech if "dialog" in text), float("nan"))
-    print(f"orca_{NAME} announce_ms={(announced - pressed) * 1000:.1f} "
+    print(f"orca_{NAME}_{'reopen' if run else 'first'} announce_ms={(announced - pressed) * 1000:.1f} "
           f"first_speech_ms={(speech[0][0] - pressed) * 1000:.1f} "
           f"dialog_ms={(dialog - pressed) * 1000:.1f}", flush=True)
     since = os.path.getsize(RECORD)

@@ -8,6 +8,9 @@
 //       from 3 s after the map
 //   x_probe pick -- COMMAND...
 //       click on "..." to the color dialog being mapped, and Enter in it to the new code drawn
+//   x_probe open TITLE DIALOG_TITLE -- COMMAND...
+//       click on the button at 22,20 of the window TITLE to the dialog being mapped, for any
+//       program that puts its button where the program's "..." is
 // Prints one line of name=value pairs.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -145,7 +148,8 @@ int main(int argc, char *argv[])
         ++separator;
     if (argc < 3 || separator >= argc - 1) {
         std::fprintf(stderr, "usage: x_probe launch TITLE IDLE_SECONDS -- COMMAND...\n"
-                             "       x_probe pick -- COMMAND...\n");
+                             "       x_probe pick -- COMMAND...\n"
+                             "       x_probe open TITLE DIALOG_TITLE -- COMMAND...\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -209,6 +213,20 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "x_probe: the code box did not change\n");
         stop(pid);
         std::printf("click_to_dialog_ms=%.1f ok_to_code_ms=%.1f\n", dialogMs, codeMs);
+        return 0;
+    }
+    if (mode == "open" && separator == 4) {
+        const pid_t pid = launch(argv + separator + 1);
+        const Window window = waitForMap(display, argv[2], 30000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        const auto clicked = Clock::now();
+        clickAt(display, attributes.x + 22, attributes.y + 20);
+        waitForMap(display, argv[3], 10000);
+        const double dialogMs = msSince(clicked);
+        stop(pid);
+        std::printf("click_to_dialog_ms=%.1f\n", dialogMs);
         return 0;
     }
     std::fprintf(stderr, "x_probe: unknown mode or arguments\n");
