@@ -445,10 +445,11 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
 {
     showChooser(*m_chooser, [](ColorDialog *dialog) {
         QTRY_VERIFY(dialog->isActiveWindow());
-        auto *line = child<ColorNameLine>(dialog, u"colorNameLine"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+        auto *announcement = child<QWidget>(dialog, u"colorNameAnnouncement"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+                 QAccessible::Notification);
         ShowCounter announcements;
-        line->installEventFilter(&announcements);
+        announcement->installEventFilter(&announcements);
         auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -461,7 +462,7 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
             QTest::keyClick(field, Qt::Key_Right);
         // Once the keys rest, it comes up once, with the name of where the hue ended.
         QTRY_COMPARE(announcements.shows, 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
                  u"Vivid greenish yellow"_s);
         // A step that keeps the name says nothing again.
         QTest::keyClick(field, Qt::Key_Right);
@@ -477,6 +478,16 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
         QCOMPARE(next->accessibleDescription(), u"vivid purplish blue"_s);
         QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
         QCOMPARE(announcements.shows, 1);
+        dialog->accept();
+    });
+    // Opened again, the dialog is announced as a dialog, not with the last name said.
+    showChooser(*m_chooser, [](ColorDialog *dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QVERIFY(!child<QWidget>(dialog, u"colorNameAnnouncement"_s)->isVisible());
+        QVERIFY(child<QLabel>(dialog, u"colorNameLine"_s)->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>(dialog, u"colorNameLine"_s))
+                     ->role(),
+                 QAccessible::StaticText);
         dialog->accept();
     });
 }

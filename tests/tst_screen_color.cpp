@@ -258,7 +258,7 @@ void TestScreenColor::keyboardMovesByDevicePixels()
 
     QTRY_VERIFY(dialog->isActiveWindow());
     ShowCounter announcements;
-    child<QLabel>(dialog, u"colorNameLine"_s)->installEventFilter(&announcements);
+    child<QWidget>(dialog, u"colorNameAnnouncement"_s)->installEventFilter(&announcements);
     QTest::keyClick(dialog, Qt::Key_Right);
     QCOMPARE(m_pointer.now, QPoint(41, 50));
     QCOMPARE(hex->text(), QColor(41, 50, 7).name().toUpper());

@@ -88,6 +88,9 @@ ColorEditor::ColorEditor(QWidget *parent)
     numbers->addWidget(hexLabel, 3, 1, Qt::AlignRight);
     numbers->addWidget(m_hexEdit, 3, 2, 1, 3);
     m_nameLine->setObjectName(u"colorNameLine"_s);
+    // The line labels the preview: a label of its own, Orca would read it out with the
+    // dialog's title whenever the name has three words or more.
+    m_nameLine->setBuddy(m_preview);
     numbers->addWidget(m_nameLine, 4, 0, 1, 5);
     layout->addLayout(numbers);
 

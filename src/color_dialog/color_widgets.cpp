@@ -233,9 +233,18 @@ void ColorPreview::setColor(const QColor &color)
     setAccessibleDescription(colorName(color));
 }
 
-ColorNameLine::ColorNameLine(QWidget *parent) : QLabel(parent)
+ColorNameAnnouncement::ColorNameAnnouncement(QWidget *parent) : QWidget(parent)
 {
     presentWidgetsAs(staticMetaObject, QAccessible::Notification);
+    setObjectName(u"colorNameAnnouncement"_s);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+ColorNameLine::ColorNameLine(QWidget *parent)
+    : QLabel(parent), m_announcement(new ColorNameAnnouncement(this))
+{
     // Two lines tall whatever the name, and as wide as the layout gives: no name, in any
     // language, resizes the dialog, and announcing it moves nothing.
     setWordWrap(true);
@@ -259,9 +268,18 @@ void ColorNameLine::setName(const QString &name)
 void ColorNameLine::announce()
 {
     // Qt 6.4 has no announcement event, and its name and description changes reach Orca 43
-    // without the new text; a notification that becomes visible Orca reads out.
-    if (isHidden())
+    // without the new text; a notification that becomes visible Orca reads out. The line
+    // itself is no notification: shown with the dialog, it would be read out at every open.
+    if (!isVisible())
         return;
-    hide();
-    show();
+    m_announcement->setAccessibleName(text());
+    m_announcement->hide();
+    m_announcement->show();
+}
+
+void ColorNameLine::hideEvent(QHideEvent *event)
+{
+    // Closed with the dialog, the notification must not come back with it.
+    m_announcement->hide();
+    QLabel::hideEvent(event);
 }

@@ -75,8 +75,16 @@ public:
     void setColor(const QColor &color);
 };
 
-// The line under the preview that names the color being defined. To screen readers it is a
-// notification: shown anew, it is read out.
+// What screen readers read out when the name changes from the keyboard: a notification,
+// hidden but while it announces, that draws nothing.
+class ColorNameAnnouncement : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ColorNameAnnouncement(QWidget *parent);
+};
+
+// The line under the preview that names the color being defined.
 class ColorNameLine : public QLabel
 {
     Q_OBJECT
@@ -84,4 +92,10 @@ public:
     explicit ColorNameLine(QWidget *parent);
     void setName(const QString &name);
     void announce();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    ColorNameAnnouncement *m_announcement;
 };

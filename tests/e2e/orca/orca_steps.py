@@ -45,7 +45,13 @@ STEPS = [
      "0x0055FFFF"),
     ("where am I in the code box", ["KP_Enter"], ["Color code"], "0x0055FFFF"),
     ("current line in the code box", ["KP_Up"], [], "0x0055FFFF"),
+    ("Shift+Tab back to the button", ["shift+Tab"], ["Choose color push button."], None),
+    # Opened again, the dialog is announced as at first, without the last name said in it.
+    ("Space opens the dialog again", ["space"], ["Color dialog.", "Hex: text."], "#FF0000"),
+    ("Escape closes it", ["Escape"], ["Choose color push button."], None),
 ]
+# Steps in which no name is announced: the focus says it where it belongs.
+NO_ANNOUNCEMENT = {"Space opens the dialog", "Space opens the dialog again"}
 CODE = re.compile(r"0x[0-9A-Fa-f]+|#[0-9A-Fa-f]+")
 WHOLE = re.compile(r"0x[0-9A-F]{8}|#[0-9A-F]{6}")
 
@@ -121,8 +127,8 @@ for name, keys, phrases, code in STEPS:
         elif tokens.count(token) > 1:
             failures.append(f"{name}: {token} heard {tokens.count(token)} times in: {heard}")
     # The color's name comes once the keys rest, never once per key.
-    if heard.count("notification") > 1:
-        failures.append(f"{name}: more than one name said in: {heard}")
+    if heard.count("notification") > (0 if name in NO_ANNOUNCEMENT else 1):
+        failures.append(f"{name}: {heard.count('notification')} names announced in: {heard}")
     if code is not None and code not in tokens:
         failures.append(f"{name}: {code} not heard in: {heard}")
     print(f"{name} ({time.time() - began:.1f} s): {heard}")
