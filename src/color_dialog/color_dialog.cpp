@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 
+#include "accessibility/quiet_updates.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
@@ -387,6 +388,12 @@ void ColorDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void ColorDialog::setVisible(bool visible)
+{
+    const QuietAccessibilityUpdates quiet(this);
+    QDialog::setVisible(visible);
 }
 
 void ColorDialog::done(int result)

@@ -35,6 +35,7 @@ public:
 
     void accept() override;
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

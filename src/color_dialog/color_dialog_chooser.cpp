@@ -4,6 +4,7 @@
 
 #include "color_dialog/color_dialog_chooser.h"
 
+#include "accessibility/quiet_updates.h"
 #include "color/packed_color.h"
 #include "color_dialog/color_dialog.h"
 #include "pick/pick_error.h"
@@ -12,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <optional>
 
 ColorDialogChooser::ColorDialogChooser(QObject *parent)
     : ColorChooser(parent), m_watch(new LostWindowWatch(this))
@@ -47,9 +49,15 @@ void ColorDialogChooser::dropLostDialog()
 
 void ColorDialogChooser::ShowColor()
 {
+    // A dialog built now is on no screen reader's list yet: what building and preparing it
+    // sets would only be events for them to sort through as it opens.
+    std::optional<QuietAccessibilityUpdates> quiet;
+    if (!m_dialog)
+        quiet.emplace();
     ColorDialog &shown = dialog();
     shown.prepare((m_flags & FlagRgbInit) ? fromPacked(m_color) : QColor(Qt::black),
                   (m_flags & FlagFullOpen) != 0);
+    quiet.reset();
     const QPointer<ColorDialogChooser> alive(this);
     const int result = shown.exec();
     if (!alive)
