@@ -343,9 +343,19 @@ void TestColorDialog::assistiveToolsActAsInput()
         }
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
 
+        // Each grid of wells is a table named as its label, by role alone: with a table's
+        // interface Orca would read a whole row of wells at each Up or Down.
+        for (const auto &[grid, name] : {std::pair(u"basicColors"_s, u"Basic colors"_s),
+                                         std::pair(u"customColors"_s, u"Custom colors"_s)}) {
+            auto *table = QAccessible::queryAccessibleInterface(child<QWidget>(dialog, grid));
+            QCOMPARE(table->role(), QAccessible::Table);
+            QCOMPARE(table->text(QAccessible::Name), name);
+            QVERIFY(!table->tableInterface());
+        }
         // A well's toggle action picks its color, as a click does.
         auto *well =
             QAccessible::queryAccessibleInterface(child<QWidget>(dialog, u"basicColor21"_s));
+        QCOMPARE(well->role(), QAccessible::RadioButton);
         well->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
 
@@ -475,7 +485,7 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
         QTest::keyClick(well, Qt::Key_Right);
         auto *next = child<ColorWell>(dialog, u"basicColor21"_s);
         QTRY_COMPARE(QApplication::focusWidget(), next);
-        QCOMPARE(next->accessibleDescription(), u"vivid purplish blue"_s);
+        QCOMPARE(next->accessibleDescription(), u"vivid purplish blue, row 3, column 6"_s);
         QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
         QCOMPARE(announcements.shows, 1);
         dialog->accept();

@@ -1189,6 +1189,14 @@
     </message>
 </context>
 <context>
+    <name>ColorWell</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A well&apos;s color name, then its row and column in its grid, from 1</extracomment>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Color code</source>

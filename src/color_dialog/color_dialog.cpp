@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +51,21 @@ QAccessibleInterface *accessibleColorDialog(const QString &, QObject *object)
     if (auto *dialog = qobject_cast<ColorDialog *>(object))
         return new ColorDialogAccessible(dialog);
     return nullptr;
+}
+
+// A label's text as a name: no mnemonic marks, no colon ("&Basic colors:", "Couleurs &de
+// base :").
+QString labelWithoutMarks(const QString &label)
+{
+    QString name;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] == u'&' && i + 1 < label.size())
+            ++i;
+        name += label[i];
+    }
+    while (!name.isEmpty() && (name.back() == u':' || name.back().isSpace()))
+        name.chop(1);
+    return name;
 }
 
 // Eight hues in five shades, then a row of greys from black to white. Pure red, green and
@@ -155,18 +169,17 @@ QColor ColorDialog::currentColor() const
     return m_editor->color();
 }
 
-QList<ColorWell *> ColorDialog::addWells(QGridLayout *grid, const QList<QColor> &colors,
+QList<ColorWell *> ColorDialog::addWells(WellGrid *grid, const QList<QColor> &colors,
                                          const QString &objectNamePrefix, const QString &label)
 {
-    grid->setSpacing(2);
     QList<ColorWell *> wells;
     for (int i = 0; i < colors.size(); ++i) {
-        auto *well = new ColorWell(colors[i], label.arg(i + 1), this);
+        auto *well = new ColorWell(colors[i], label.arg(i + 1), grid);
         well->setObjectName(objectNamePrefix + QString::number(i));
         m_wells->addButton(well);
         connect(new ColorDropTarget(well), &ColorDropTarget::colorDropped, this,
                 [this, well](const QColor &color) { takeDroppedColor(well, color); });
-        grid->addWidget(well, i / WellColumns, i % WellColumns);
+        grid->addWell(well);
         wells.append(well);
     }
     return wells;
@@ -180,18 +193,22 @@ QWidget *ColorDialog::makeBasicSection()
 
     auto *basicLabel = new QLabel(tr("&Basic colors:"), section);
     layout->addWidget(basicLabel);
-    auto *basicGrid = new QGridLayout;
+    auto *basicGrid = new WellGrid(WellColumns, section);
+    basicGrid->setObjectName(u"basicColors"_s);
+    basicGrid->setAccessibleName(labelWithoutMarks(basicLabel->text()));
     m_basicWells = addWells(basicGrid, basicColors(), u"basicColor"_s, tr("Basic color %1"));
     basicLabel->setBuddy(m_basicWells.first());
-    layout->addLayout(basicGrid);
+    layout->addWidget(basicGrid);
 
     auto *customLabel = new QLabel(tr("&Custom colors:"), section);
     layout->addWidget(customLabel);
-    auto *customGrid = new QGridLayout;
+    auto *customGrid = new WellGrid(WellColumns, section);
+    customGrid->setObjectName(u"customColors"_s);
+    customGrid->setAccessibleName(labelWithoutMarks(customLabel->text()));
     m_customWells = addWells(customGrid, QList<QColor>(CustomColorCount, Qt::white),
                              u"customColor"_s, tr("Custom color %1"));
     customLabel->setBuddy(m_customWells.first());
-    layout->addLayout(customGrid);
+    layout->addWidget(customGrid);
 
     m_defineButton = new QPushButton(tr("&Define Custom Colors >>"), section);
     m_defineButton->setObjectName(u"defineCustomColors"_s);

@@ -8,8 +8,8 @@
 
 class ColorEditor;
 class ColorWell;
+class WellGrid;
 class QButtonGroup;
-class QGridLayout;
 class QLabel;
 class QPushButton;
 class ScreenColorPicker;
@@ -47,7 +47,7 @@ private:
     QWidget *makeCustomSection();
     // A grid of wells, one per color: objectNamePrefix and label (with %1) take their number,
     // from 0 and from 1.
-    QList<ColorWell *> addWells(QGridLayout *grid, const QList<QColor> &colors,
+    QList<ColorWell *> addWells(WellGrid *grid, const QList<QColor> &colors,
                                 const QString &objectNamePrefix, const QString &label);
     void setTabOrderByRows();
     void setDefineButtonEnabled(bool enabled);

@@ -11,6 +11,7 @@
 #include "style/focus_ring.h"
 #include "support/keyboard.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,9 +32,25 @@ void ColorWell::setColor(const QColor &color)
 {
     m_color = color;
     setAccessibleName(m_label + u": "_s + colorName(color));
-    // Said as the arrow keys reach the well.
-    setAccessibleDescription(color_naming::nameOf(color.rgb()));
+    describe();
     update();
+}
+
+void ColorWell::setPlace(int row, int column)
+{
+    m_row = row;
+    m_column = column;
+    describe();
+}
+
+void ColorWell::describe()
+{
+    // Said as the arrow keys reach the well.
+    const QString name = color_naming::nameOf(m_color.rgb());
+    setAccessibleDescription(
+        m_row < 0 ? name
+                  //: A well's color name, then its row and column in its grid, from 1
+                  : tr("%1, row %2, column %3").arg(name).arg(m_row + 1).arg(m_column + 1));
 }
 
 void ColorWell::paintEvent(QPaintEvent *)
@@ -282,4 +299,21 @@ void ColorNameLine::hideEvent(QHideEvent *event)
     // Closed with the dialog, the notification must not come back with it.
     m_announcement->hide();
     QLabel::hideEvent(event);
+}
+
+WellGrid::WellGrid(int columns, QWidget *parent)
+    : QWidget(parent), m_columns(columns), m_layout(new QGridLayout(this))
+{
+    presentWidgetsAs(staticMetaObject, QAccessible::Table);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(2);
+}
+
+void WellGrid::addWell(ColorWell *well)
+{
+    const int row = m_count / m_columns;
+    const int column = m_count % m_columns;
+    m_layout->addWidget(well, row, column);
+    well->setPlace(row, column);
+    ++m_count;
 }

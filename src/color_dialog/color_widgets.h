@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 
+class QGridLayout;
+
 // One clickable color cell of the basic or custom color grid.
 class ColorWell : public QAbstractButton
 {
@@ -18,14 +20,37 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    // Where the well lies in its grid, counted from 0, said after its color's name.
+    void setPlace(int row, int column);
     QSize sizeHint() const override { return {22, 18}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void describe();
+
     QColor m_color;
     QString m_label;
+    int m_row = -1;
+    int m_column = -1;
+};
+
+// The wells of one color grid, row by row. To assistive tools it is a table by its role alone:
+// Orca 43 looks over every control of a dialog as it opens, four times, for loose labels to
+// read, and passes over tables; with a table's interface Orca would read all eight wells of a
+// row at each Up or Down, so the wells stay the radio buttons they are and say their place.
+class WellGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    WellGrid(int columns, QWidget *parent);
+    void addWell(ColorWell *well);
+
+private:
+    int m_columns;
+    int m_count = 0;
+    QGridLayout *m_layout;
 };
 
 // A field of hues (left to right) and saturations (full at the top), chosen by mouse or arrows.

@@ -44,6 +44,9 @@ MAIN_WINDOW = [
 ]
 DIALOG = [
     ("dialog", "Color", {"modal", "active"}, set()),
+    # Each grid of wells one table, which a screen reader's look over the dialog passes over.
+    ("table", "Basic colors", {"showing"}, set()),
+    ("table", "Custom colors", {"showing"}, set()),
     ("text", "Hex", {"editable", "focused"}, set()),
     ("push button", "Define Custom Colors >>", set(), {"focusable", "enabled"}),
     ("image", "Hue and saturation", {"focusable"}, set()),

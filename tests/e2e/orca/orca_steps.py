@@ -33,8 +33,8 @@ STEPS = [
     ("current line after typing", ["KP_Up"], [], "#0080FF"),
     # Orca 43 takes a clicked object as the focus without a word, when it sees the click first.
     ("a click on a well", "click well", [], None),
-    ("Right to the next well", ["Right"], ["Basic color 22: #0000FF", "vivid purplish blue"],
-     "#0000FF"),
+    ("Right to the next well", ["Right"],
+     ["Basic color 22: #0000FF", "vivid purplish blue, row 3, column 6"], "#0000FF"),
     ("Alt+H back to the hex field", ["alt+h"], ["Hex: text."], "#0000FF"),
     ("Shift+Tab to the hue box", ["shift+Tab"] * 6, ["Hue"], None),
     # Keys in quick succession: the name is said once, after the last.
