@@ -4,6 +4,8 @@
 
 #include "accessibility/event_order.h"
 
+#include "accessibility/quiet_updates.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLoggingCategory>
@@ -26,18 +28,7 @@ QPointer<QWidget> waitingForFocus;
 // Passes the event on to wherever it would have gone without us.
 void pass(QAccessibleEvent *event)
 {
-    if (earlierHandler) {
-        earlierHandler(event);
-        return;
-    }
-    // Qt has applied a model change to the accessible table before it called us, and the
-    // platform bridges ignore the event: sent again, the table would apply it twice.
-    if (event->type() == QAccessible::TableModelChanged)
-        return;
-    // Qt reaches its platform bridge only from updateAccessibility with no handler installed.
-    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(current);
+    passAccessibilityEvent(earlierHandler, event);
 }
 
 void passSelectionOf(QWidget *widget)

@@ -43,11 +43,16 @@ void QuietAccessibilityUpdates::handle(QAccessibleEvent *event)
     QuietAccessibilityUpdates *scope = innermost;
     if (!scope || scope->drops(event))
         return;
-    if (scope->m_earlierHandler) {
-        // The earlier handler may be another scope's, which has its own say.
-        innermost = scope->m_earlier;
-        scope->m_earlierHandler(event);
-        innermost = scope;
+    // The earlier handler may be another scope's, which has its own say.
+    innermost = scope->m_earlier;
+    passAccessibilityEvent(scope->m_earlierHandler, event);
+    innermost = scope;
+}
+
+void passAccessibilityEvent(QAccessible::UpdateHandler earlier, QAccessibleEvent *event)
+{
+    if (earlier) {
+        earlier(event);
         return;
     }
     // Qt has applied a model change to an accessible table before it called us, and the
@@ -55,7 +60,7 @@ void QuietAccessibilityUpdates::handle(QAccessibleEvent *event)
     if (event->type() == QAccessible::TableModelChanged)
         return;
     // Qt reaches its platform bridge only from updateAccessibility with no handler installed.
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&handle);
+    QAccessible::installUpdateHandler(current);
 }

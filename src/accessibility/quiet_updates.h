@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// Hands an event to the update handler that was installed before ours, or, where there was
+// none, to Qt's platform bridge, as QAccessible::updateAccessibility would have without us.
+void passAccessibilityEvent(QAccessible::UpdateHandler earlier, QAccessibleEvent *event);
+
 // While one lives, accessibility events that no assistive tool needs go nowhere; the others
 // go on as before. Orca sorts through every event, asking the program about each, before it
 // says a word of a window that opens: a dialog of a hundred controls otherwise keeps it busy
