@@ -4,6 +4,8 @@
 
 #include "accessibility/roles.h"
 
+#include "accessibility/window_activation.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QMetaObject>
@@ -34,4 +36,6 @@ void presentWidgetsAs(const QMetaObject &widgetClass, QAccessible::Role role)
     static const bool installed = (QAccessible::installFactory(&widgetInRole), true);
     Q_UNUSED(installed);
     roles().insert(QString::fromLatin1(widgetClass.className()), role);
+    if (role == QAccessible::Window)
+        reportWindowActivationOnce();
 }

@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_tree import application, find, poll, text_of, walk
 
@@ -72,6 +73,29 @@ def check_widest_range(node, what):
     check(widest == whole, f"{what}: the widest range is {widest}, the whole text {whole}")
 
 
+# The windows the program says became active or inactive, in order, as a screen reader hears it.
+window_news = []
+pyatspi.Registry.registerEventListener(
+    lambda event: window_news.append((event.type.split(":")[1], event.source.name)),
+    "window:activate", "window:deactivate")
+
+
+def hear(seconds):
+    """Takes in the events that come within the time."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if not GLib.MainContext.default().iteration(False):
+            time.sleep(0.01)
+
+
+def check_activated(when, activated):
+    """The window that became active is told so once; no other is told so."""
+    hear(1)
+    heard = [name for kind, name in window_news if kind == "activate"]
+    check(heard == [activated], f"{when}, the windows told {window_news}")
+    window_news.clear()
+
+
 def check_table(root, table):
     for role, name, present, absent in table:
         node = find(root, role, name)
@@ -98,10 +122,13 @@ except NotImplementedError:
     pass
 
 # Open the dialog through the button's action, set a code as text, confirm through OK.
+hear(1)  # the program learns that somebody listens
+window_news.clear()
 act(button, "Press")
 dialog = poll(lambda: find(app, "dialog", "Color"))
 if dialog is None:
     sys.exit("FAIL: the button's Press action opened no dialog")
+check_activated("as the dialog opened", "Color")
 check_table(dialog, DIALOG)
 names = [node.name for node in walk(dialog) if "focusable" in states(node)]
 shared = sorted({name for name in names if names.count(name) > 1})
@@ -128,6 +155,7 @@ check(poll(lambda: text_of(code_box) == "0x0080FFFF"),
       f"the code box reads {text_of(code_box)} after OK, not 0x0080FFFF")
 check(poll(lambda: "#0080FF" in button.description),
       f"the button does not tell the chosen color: '{button.description}'")
+check_activated("as the dialog closed", "Tovrin Color Picker")
 
 for failure in failures:
     print("FAIL:", failure)

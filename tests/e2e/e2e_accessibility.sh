@@ -10,6 +10,7 @@ e2e_begin
 app=$1
 
 start_display
+start_window_manager
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$app"
 /usr/bin/python3 "$E2E_DIR/atspi_check.py" || fail "seen through AT-SPI"

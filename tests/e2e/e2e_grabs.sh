@@ -60,11 +60,7 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 for how in "window manager killed" "window unmapped" "focus taken" "window destroyed"; do
     if [ "$how" = "window manager killed" ]; then
-        openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        track_pid "$WM_PID"
-        wait_up 10 "$WM_PID" openbox openbox "$WORK/openbox.log" \
-            bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+        start_window_manager
     fi
     start_program "$app"
     open_dialog

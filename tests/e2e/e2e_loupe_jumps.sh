@@ -77,7 +77,6 @@ display = x11.XOpenDisplay(None)
 sys.exit(0 if x11.XGetSelectionOwner(display, x11.XInternAtom(display, b"_NET_WM_CM_S0", 0)) else 1)
 PY
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 PICOM_PID='' WM_PID=''
 stop_desktop() {
@@ -113,10 +112,7 @@ for setup in "${setups[@]}"; do
         wait_up 10 "$PICOM_PID" picom picom "$WORK/picom.log" compositing
     fi
     if [ -n "$wm" ]; then
-        openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        track_pid "$WM_PID"
-        wait_up 10 "$WM_PID" openbox openbox "$WORK/openbox.log" wm_running
+        start_window_manager
     fi
     start_program env QT_SCALE_FACTOR="$SCALE" "$app"
 

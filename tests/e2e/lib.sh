@@ -115,6 +115,16 @@ start_display() {
     start_session_bus
 }
 
+# start_window_manager: openbox on the test's display, as on a desktop, where a window manager
+# moves the keyboard focus between windows; WM_PID is its process.
+start_window_manager() {
+    openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    track_pid "$WM_PID"
+    wait_up 10 "$WM_PID" openbox openbox "$WORK/openbox.log" \
+        bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
 # A private session bus, so that nothing the program or libdbus starts outlives the test and
 # no bus of the machine's is used.
 start_session_bus() {
