@@ -167,8 +167,12 @@ void ColorEditor::display(const QColor &color, Source source)
     m_redSpin->setValue(m_color.red());
     m_greenSpin->setValue(m_color.green());
     m_blueSpin->setValue(m_color.blue());
-    if (source != Source::HexField)
-        m_hexEdit->setText(colorName(m_color));
+    // The same code again would only be news, to assistive tools, of a text removed and put
+    // back; set all the same, it ends what typing could still undo.
+    if (const QString code = colorName(m_color);
+        source != Source::HexField &&
+        (code != m_hexEdit->text() || m_hexEdit->isUndoAvailable() || m_hexEdit->isRedoAvailable()))
+        m_hexEdit->setText(code);
     m_preview->setColor(m_color);
     m_nameLine->setName(color_naming::nameOf(m_color.rgb()));
     m_showing = false;

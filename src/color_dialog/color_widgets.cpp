@@ -247,7 +247,9 @@ void ColorPreview::setColor(const QColor &color)
     QPalette colored = palette();
     colored.setColor(QPalette::Window, color);
     setPalette(colored);
-    setAccessibleDescription(colorName(color));
+    // Qt 6.4 tells assistive tools of every description set, the same one as well.
+    if (const QString name = colorName(color); name != accessibleDescription())
+        setAccessibleDescription(name);
 }
 
 ColorNameAnnouncement::ColorNameAnnouncement(QWidget *parent) : QWidget(parent)

@@ -73,11 +73,12 @@ def check_widest_range(node, what):
     check(widest == whole, f"{what}: the widest range is {widest}, the whole text {whole}")
 
 
-# The windows the program says became active or inactive, in order, as a screen reader hears it.
-window_news = []
+# What the program tells of its windows and of text and descriptions, as a screen reader hears
+# it: (event type, name of its source), in order.
+news = []
 pyatspi.Registry.registerEventListener(
-    lambda event: window_news.append((event.type.split(":")[1], event.source.name)),
-    "window:activate", "window:deactivate")
+    lambda event: news.append((event.type, event.source.name)), "window:activate",
+    "window:deactivate", "object:text-changed", "object:property-change:accessible-description")
 
 
 def hear(seconds):
@@ -91,9 +92,9 @@ def hear(seconds):
 def check_activated(when, activated):
     """The window that became active is told so once; no other is told so."""
     hear(1)
-    heard = [name for kind, name in window_news if kind == "activate"]
-    check(heard == [activated], f"{when}, the windows told {window_news}")
-    window_news.clear()
+    heard = [name for kind, name in news if kind == "window:activate"]
+    check(heard == [activated], f"{when}, the windows told {news}")
+    news.clear()
 
 
 def check_table(root, table):
@@ -123,7 +124,7 @@ except NotImplementedError:
 
 # Open the dialog through the button's action, set a code as text, confirm through OK.
 hear(1)  # the program learns that somebody listens
-window_news.clear()
+news.clear()
 act(button, "Press")
 dialog = poll(lambda: find(app, "dialog", "Color"))
 if dialog is None:
@@ -156,6 +157,19 @@ check(poll(lambda: text_of(code_box) == "0x0080FFFF"),
 check(poll(lambda: "#0080FF" in button.description),
       f"the button does not tell the chosen color: '{button.description}'")
 check_activated("as the dialog closed", "Tovrin Color Picker")
+
+# Opened again on the color it showed when cancelled, the dialog has nothing new to tell of its
+# controls.
+for opening in ("first", "second"):
+    news.clear()
+    act(button, "Press")
+    check(poll(lambda: "active" in states(dialog)), "the button's Press action did not reopen it")
+    hear(1)
+    told = [(kind, name) for kind, name in news if kind.startswith("object:")]
+    check(opening == "first" or not told,
+          f"opened again on the same color, the controls told {told}")
+    act(find(dialog, "push button", "Cancel"), "Press")
+    check(poll(lambda: "active" in states(window)), "Cancel's Press action did not close the dialog")
 
 for failure in failures:
     print("FAIL:", failure)
