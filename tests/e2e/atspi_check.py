@@ -169,7 +169,8 @@ for opening in ("first", "second"):
     check(opening == "first" or not told,
           f"opened again on the same color, the controls told {told}")
     act(find(dialog, "push button", "Cancel"), "Press")
-    check(poll(lambda: "active" in states(window)), "Cancel's Press action did not close the dialog")
+    check(poll(lambda: "active" in states(window)),
+          "Cancel's Press action did not close the dialog")
 
 for failure in failures:
     print("FAIL:", failure)
