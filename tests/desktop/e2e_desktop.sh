@@ -124,11 +124,20 @@ code_is() {
     return 1
 }
 
-# start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up.
+# start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up. On
+# KWin, about one run in eight, the click after an earlier pick through Xwayland reaches no
+# button: the portal is never called, and the click is made again where the dialog is then.
+# KDE's portal logs each call, so a second click never lands on a picker that is up.
 start_picking() {
+    local try tries=1 seconds=45
+    [ "$DESKTOP" = kde ] && tries=3 seconds=15
     PICKS_BEFORE=$(grep -c 'PickColor called' "$work/portal.log" 2>/dev/null || true)
-    click $((DX + 335)) $((DY + 370))
-    wait_for 45 picker_up || fail "the portal's picker did not come up"
+    for ((try = 1; try <= tries; try++)); do
+        read -r DX DY _ _ <<<"$(win "$dialog" client)"
+        click $((DX + 335)) $((DY + 370))
+        wait_for "$seconds" picker_up && return 0
+    done
+    fail "the portal's picker did not come up"
 }
 
 # portal_pick X Y: picks the background at X,Y through the portal and confirms with OK. The
