@@ -313,9 +313,8 @@ WellGrid::WellGrid(int columns, QWidget *parent)
 
 void WellGrid::addWell(ColorWell *well)
 {
-    const int row = m_count / m_columns;
-    const int column = m_count % m_columns;
+    const int row = m_layout->count() / m_columns;
+    const int column = m_layout->count() % m_columns;
     m_layout->addWidget(well, row, column);
     well->setPlace(row, column);
-    ++m_count;
 }

@@ -49,7 +49,6 @@ public:
 
 private:
     int m_columns;
-    int m_count = 0;
     QGridLayout *m_layout;
 };
 
