@@ -73,33 +73,60 @@ def check_widest_range(node, what):
     check(widest == whole, f"{what}: the widest range is {widest}, the whole text {whole}")
 
 
-# What the program tells of its windows and of text and descriptions, as a screen reader hears
+# What the program tells of its windows, focus, text and descriptions, as a screen reader hears
 # it: (event type, name of its source), in order.
 news = []
-pyatspi.Registry.registerEventListener(
-    lambda event: news.append((event.type, event.source.name)), "window:activate",
-    "window:deactivate", "object:text-changed", "object:property-change:accessible-description")
 
 
-def hear(seconds):
-    """Takes in the events that come within the time."""
+def listen(*kinds):
+    pyatspi.Registry.registerEventListener(
+        lambda event: news.append((event.type, event.source.name)), *kinds)
+
+
+listen("window:activate", "window:deactivate", "object:text-changed",
+       "object:property-change:accessible-description")
+# Registered last: once the program tells this, it has learned of every kind above.
+listen("object:state-changed:focused")
+
+
+def hear(seconds, until=lambda: False):
+    """Takes in the events that come within the time, or until the condition holds."""
     deadline = time.time() + seconds
-    while time.time() < deadline:
+    while time.time() < deadline and not until():
         if not GLib.MainContext.default().iteration(False):
             time.sleep(0.01)
 
 
+def told(kind, name=None):
+    return any(k.startswith(kind) and name in (None, n) for k, n in news)
+
+
 def check_activated(when, activated):
     """The window that became active is told so once; no other is told so."""
+    # Under load the window manager may activate the window seconds after it shows.
+    hear(20, until=lambda: told("window:activate"))
     hear(1)
     heard = [name for kind, name in news if kind == "window:activate"]
-    # Under load the bus sometimes brings this listener no event at all (seen once in CI): a
-    # wrong or doubled report still comes with the right one.
-    if not news:
-        print(f"note: {when}, no window events reached the listener", file=sys.stderr)
-        return
     check(heard == [activated], f"{when}, the windows told {news}")
     news.clear()
+
+
+def program_tells_listeners(one, other):
+    """The program learns of listeners through the bus, in its own time: it has once it tells of
+    a focus change. Moves the focus between two controls until it does."""
+    for attempt in range(20):
+        unfocused = one if "focused" not in states(one) else other
+        unfocused.queryComponent().grabFocus()
+        hear(1, until=lambda: told("object:state-changed:focused"))
+        if told("object:state-changed:focused"):
+            if attempt:
+                print(f"note: the program told of its focus at attempt {attempt + 1}",
+                      file=sys.stderr)
+            return True
+        # Qt 6.4's bridge reads the listeners before it subscribes to news of new ones: one
+        # registered in between stays unknown to it until another is registered.
+        pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
+    return False
 
 
 def check_table(root, table):
@@ -127,8 +154,9 @@ try:
 except NotImplementedError:
     pass
 
+check(program_tells_listeners(code_box, button), "the program tells nobody of its focus")
+
 # Open the dialog through the button's action, set a code as text, confirm through OK.
-hear(1)  # the program learns that somebody listens
 news.clear()
 act(button, "Press")
 dialog = poll(lambda: find(app, "dialog", "Color"))
@@ -170,9 +198,10 @@ for opening in ("first", "second"):
     act(button, "Press")
     check(poll(lambda: "active" in states(dialog)), "the button's Press action did not reopen it")
     hear(1)
-    told = [(kind, name) for kind, name in news if kind.startswith("object:")]
-    check(opening == "first" or not told,
-          f"opened again on the same color, the controls told {told}")
+    changes = [(kind, name) for kind, name in news
+               if kind.startswith(("object:text-changed", "object:property-change"))]
+    check(opening == "first" or not changes,
+          f"opened again on the same color, the controls told {changes}")
     act(find(dialog, "push button", "Cancel"), "Press")
     check(poll(lambda: "active" in states(window)),
           "Cancel's Press action did not close the dialog")
