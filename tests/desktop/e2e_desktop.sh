@@ -125,19 +125,21 @@ code_is() {
 }
 
 # start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up. On
-# KWin, about one run in eight, the click after an earlier pick through Xwayland reaches no
-# button: the portal is never called, and the click is made again where the dialog is then.
-# KDE's portal logs each call, so a second click never lands on a picker that is up.
+# both desktops, about one run in eight, the click reaches no button (on KWin after an earlier
+# pick through Xwayland): the portal is never called, and the click is made again where the
+# dialog is then. Counting the desktop's picker calls keeps a second click off a picker that is
+# merely slow to come up.
 start_picking() {
-    local try tries=1 seconds=45
-    [ "$DESKTOP" = kde ] && tries=3 seconds=15
-    PICKS_BEFORE=$(grep -c 'PickColor called' "$work/portal.log" 2>/dev/null || true)
-    for ((try = 1; try <= tries; try++)); do
+    local try
+    PICKS_BEFORE=$(picks)
+    for try in 1 2 3; do
         read -r DX DY _ _ <<<"$(win "$dialog" client)"
         click $((DX + 335)) $((DY + 370))
-        wait_for "$seconds" picker_up && return 0
+        wait_for 15 picker_called && break
+        echo "note: click $try on Pick Screen Color reached no button" >&2
     done
-    fail "the portal's picker did not come up"
+    picker_called || fail "three clicks on Pick Screen Color did not reach the portal"
+    wait_for 45 picker_up || fail "the portal called the picker, which did not come up"
 }
 
 # portal_pick X Y: picks the background at X,Y through the portal and confirms with OK. The

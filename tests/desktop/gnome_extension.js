@@ -12,6 +12,8 @@ const Main = imports.ui.main;
 
 let pointer = null;
 let keyboard = null;
+let picks = 0;
+let pickColor = null;
 
 function now() {
     return GLib.get_monotonic_time();
@@ -66,6 +68,15 @@ function enable() {
         Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
     else
         Main.overview.hide();
+    // Counts the portal's calls of the Shell's colour picker, so that a test can tell a click
+    // that reached no button from a picker slow to come up.
+    // The service is made after the extensions are enabled: its class is wrapped.
+    const screenshots = imports.ui.screenshot.ScreenshotService.prototype;
+    pickColor = screenshots.PickColorAsync;
+    screenshots.PickColorAsync = function (...args) {
+        picks++;
+        return pickColor.apply(this, args);
+    };
     global.tovrin = {
         ready: () => !Main.layoutManager._startingUp && !Main.overview.visible ? 'yes' : 'no',
         field,
@@ -93,10 +104,12 @@ function enable() {
         },
         // The Shell's own colour picker (the portal's PickColor) holds a modal grab.
         picking: () => Main.modalCount > 0 ? 'yes' : 'no',
+        picks: () => `${picks}`,
     };
 }
 
 function disable() {
+    imports.ui.screenshot.ScreenshotService.prototype.PickColorAsync = pickColor;
     delete global.tovrin;
     pointer = null;
     keyboard = null;

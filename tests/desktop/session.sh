@@ -293,12 +293,21 @@ input() {
     read -r -t 10 -u "${INPUT[0]}" done || fail "the fake input stopped: $(cat "$work/input.err")"
 }
 
+# picks: how many times the portal has called the desktop's colour picker.
+picks() {
+    case $DESKTOP in
+    gnome) shell 'global.tovrin.picks()' ;;
+    kde) grep -c 'PickColor called' "$work/portal.log" || true ;;
+    esac
+}
+picker_called() { [ "$(picks)" -gt "${PICKS_BEFORE:-0}" ]; }
+
 # picker_up: whether the desktop's colour picker is up: the Shell says so on GNOME; on KDE the
-# portal has logged one more PickColor than PICKS_BEFORE.
+# portal has called it (its log says so).
 picker_up() {
     case $DESKTOP in
     gnome) [ "$(shell 'global.tovrin.picking()')" = yes ] ;;
-    kde) [ "$(grep -c 'PickColor called' "$work/portal.log")" -gt "${PICKS_BEFORE:-0}" ] ;;
+    kde) picker_called ;;
     esac
 }
 
