@@ -13,6 +13,8 @@ const Main = imports.ui.main;
 let pointer = null;
 let keyboard = null;
 let picks = 0;
+let target = [0, 0];
+let painted = false;
 let pickColor = null;
 
 function now() {
@@ -80,12 +82,24 @@ function enable() {
     global.tovrin = {
         ready: () => !Main.layoutManager._startingUp && !Main.overview.visible ? 'yes' : 'no',
         field,
+        // A click in one go sometimes reached no client (the press went out before the
+        // pointer's move was taken): move, wait for settled(), then press().
         move(x, y) {
             pointer.notify_absolute_motion(now(), x, y);
+            target = [x, y];
+            painted = false;
+            const id = global.stage.connect('after-paint', () => {
+                global.stage.disconnect(id);
+                painted = true;
+            });
+            global.stage.queue_redraw();
             return 'done';
         },
-        click(x, y) {
-            pointer.notify_absolute_motion(now(), x, y);
+        settled() {
+            const [x, y] = global.get_pointer();
+            return painted && x === target[0] && y === target[1] ? 'yes' : 'no';
+        },
+        press() {
             pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
             pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
             return 'done';

@@ -248,16 +248,23 @@ window_gone() { ! window_shown "$1"; }
 # held); type_text TEXT.
 click() {
     case $DESKTOP in
-    gnome) shell "global.tovrin.click($1, $2)" >/dev/null ;;
+    gnome)
+        point "$1" "$2"
+        shell "global.tovrin.press()" >/dev/null
+        ;;
     kde) input "move $1 $2" && input press && input release ;;
     esac
 }
 point() {
     case $DESKTOP in
-    gnome) shell "global.tovrin.move($1, $2)" >/dev/null ;;
+    gnome)
+        shell "global.tovrin.move($1, $2)" >/dev/null
+        wait_for 5 pointer_settled || fail "the Shell did not take the pointer to $1,$2"
+        ;;
     kde) input "move $1 $2" ;;
     esac
 }
+pointer_settled() { [ "$(shell 'global.tovrin.settled()')" = yes ]; }
 keys() {
     case $DESKTOP in
     gnome) shell "global.tovrin.keys('$(echo "$*" | sed "s/ /', '/g")')" >/dev/null ;;
