@@ -97,8 +97,8 @@ def hear(seconds, until=lambda: False):
             time.sleep(0.01)
 
 
-def told(kind, name=None):
-    return any(k.startswith(kind) and name in (None, n) for k, n in news)
+def told(kind):
+    return any(k.startswith(kind) for k, _ in news)
 
 
 def check_activated(when, activated):
