@@ -126,8 +126,9 @@ code_is() {
 
 # start_picking: "Pick Screen Color" in the open dialog, until the desktop's picker is up. On
 # KWin, about one run in eight, the click after an earlier pick through Xwayland reaches no
-# button: the portal is never called, and the click is made again where the dialog is then.
-# Counting the desktop's picker calls keeps a second click off a picker slow to come up.
+# button: the portal is never called. On either desktop such a click is made again where the
+# dialog is then; counting the desktop's picker calls keeps a second click off a picker slow
+# to come up.
 start_picking() {
     local try
     PICKS_BEFORE=$(picks)
