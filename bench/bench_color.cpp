@@ -65,18 +65,18 @@ void colorCodeText(benchmark::State &state)
 }
 BENCHMARK(colorCodeText);
 
-// The category of a color, over colors spread through the whole cube.
-void colorCategory(benchmark::State &state)
+// Which name a color gets, over colors spread through the whole cube.
+void colorNameIndex(benchmark::State &state)
 {
     QRgb color = 0x123456;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(color_naming::categoryOf(color));
+        benchmark::DoNotOptimize(color_naming::nameIndexOf(color));
         color = (color * 1103515245 + 12345) & 0xFFFFFF;
     }
 }
-BENCHMARK(colorCategory);
+BENCHMARK(colorNameIndex);
 
-// The category and its name in the user's language, as the widgets ask for it.
+// The name in the user's language, as the widgets ask for it.
 void colorNameText(benchmark::State &state)
 {
     QRgb color = 0x123456;

@@ -412,23 +412,23 @@ void TestColorDialog::nameLineFollowsEveryChange()
 {
     showChooser(*m_chooser, [](ColorDialog *dialog) {
         const QSize size = dialog->size();
-        QCOMPARE(nameLine(dialog), u"Vivid reddish orange"_s);
+        QCOMPARE(nameLine(dialog), u"Red"_s);
         QTest::keyClicks(hexEdit(dialog), u"#0080FF"_s);
-        QCOMPARE(nameLine(dialog), u"Brilliant blue"_s);
+        QCOMPARE(nameLine(dialog), u"Blue"_s);
         auto *field = child<HueSaturationField>(dialog, u"hueSaturationField"_s);
         field->setFocus();
         for (int step = 0; step < 10; ++step)
             QTest::keyClick(field, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(nameLine(dialog),
                  color_naming::capitalized(color_naming::nameOf(dialog->currentColor().rgb())));
-        QVERIFY(nameLine(dialog) != u"Brilliant blue"_s);
+        QVERIFY(nameLine(dialog) != u"Blue"_s);
         child<QSlider>(dialog, u"valueSlider"_s)->setValue(0);
         QCOMPARE(nameLine(dialog), u"Black"_s);
         QTest::mouseClick(child<QWidget>(dialog, u"basicColor21"_s), Qt::LeftButton);
-        QCOMPARE(nameLine(dialog), u"Vivid purplish blue"_s);
-        // The longest names in any language wrap within the line's two rows.
-        hexEdit(dialog)->setText(u"#9E7F7A"_s);
-        QCOMPARE(nameLine(dialog), u"Light grayish reddish brown"_s);
+        QCOMPARE(nameLine(dialog), u"Blue"_s);
+        // The longest names keep the dialog's size.
+        hexEdit(dialog)->setText(u"#EAAF16"_s);
+        QCOMPARE(nameLine(dialog), u"Yellowish orange"_s);
         QCoreApplication::processEvents();
         QCOMPARE(dialog->size(), size);
         dialog->accept();
@@ -464,16 +464,30 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
         field->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), field);
         // A held arrow key, repeating every 50 ms: the hue runs from red to yellow, and the
-        // notification that screen readers read out does not come up on the way.
-        for (int step = 0; step < 25; ++step)
-            QTest::keyClick(field, Qt::Key_Right, Qt::NoModifier, 50);
+        // notification that screen readers read out does not come up on the way. Each change
+        // restarts the wait; a loaded machine can stall longer than 300 ms between two keys,
+        // so the wait is lengthened here and the restart is what is checked.
+        auto *wait = child<QTimer>(dialog, u"nameAnnouncement"_s);
+        const int interval = wait->interval();
+        wait->setInterval(5000);
+        wait->setTimerType(Qt::PreciseTimer); // a coarse timer's remaining time is rounded
+        for (int step = 0; step < 25; ++step) {
+            QTest::qWait(50);
+            const QColor color = dialog->currentColor();
+            const int before = wait->remainingTime();
+            QTest::keyPress(field, Qt::Key_Right);
+            QVERIFY2(dialog->currentColor() == color || wait->remainingTime() > before,
+                     "a change did not restart the wait");
+            QTest::keyRelease(field, Qt::Key_Right);
+        }
         QCOMPARE(announcements.shows, 0);
+        wait->setInterval(interval);
         for (int step = 0; step < 25; ++step)
             QTest::keyClick(field, Qt::Key_Right);
         // Once the keys rest, it comes up once, with the name of where the hue ended.
         QTRY_COMPARE(announcements.shows, 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
-                 u"Vivid greenish yellow"_s);
+                 u"Yellow"_s);
         // A step that keeps the name says nothing again.
         QTest::keyClick(field, Qt::Key_Right);
         QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
@@ -485,7 +499,7 @@ void TestColorDialog::nameIsSaidOnceTheKeysRest()
         QTest::keyClick(well, Qt::Key_Right);
         auto *next = child<ColorWell>(dialog, u"basicColor21"_s);
         QTRY_COMPARE(QApplication::focusWidget(), next);
-        QCOMPARE(next->accessibleDescription(), u"vivid purplish blue, row 3, column 6"_s);
+        QCOMPARE(next->accessibleDescription(), u"blue, row 3, column 6"_s);
         QTRY_COMPARE(child<QTimer>(dialog, u"nameAnnouncement"_s)->isActive(), false);
         QCOMPARE(announcements.shows, 1);
         dialog->accept();

@@ -5,7 +5,9 @@
 #include "color/color_naming.h"
 #include "support/translations.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSet>
 #include <QTest>
@@ -17,28 +19,21 @@ namespace {
 
 QString englishName(QRgb rgb)
 {
-    return QString::fromLatin1(color_naming::sourceName(color_naming::categoryOf(rgb)));
+    return QString::fromLatin1(color_naming::sourceName(color_naming::nameIndexOf(rgb)));
 }
 
-// The hue a name ends in: "dark grayish blue" is a blue, "reddish orange" an orange.
-QString hueWord(const QString &name)
+// The basic color terms a name can stand for: its hue word, or both neighbours of a word that
+// sits between two ("teal" is a blue and a green).
+QStringList basicTerms(const QString &name)
 {
-    return name.section(u' ', -1);
-}
-
-// Light, dark or medium, from the modifiers of the system.
-QString lightness(const QString &name)
-{
-    static const QStringList dark{u"dark"_s, u"deep"_s, u"blackish"_s, u"black"_s};
-    static const QStringList light{u"light"_s, u"pale"_s, u"brilliant"_s, u"white"_s};
-    const QStringList words = name.split(u' ');
-    for (const QString &word : words) {
-        if (dark.contains(word))
-            return u"dark"_s;
-        if (light.contains(word))
-            return u"light"_s;
-    }
-    return u"medium"_s;
+    static const QHash<QString, QStringList> between{
+        {u"teal"_s, {u"blue"_s, u"green"_s}},     {u"cyan"_s, {u"blue"_s, u"green"_s}},
+        {u"magenta"_s, {u"pink"_s, u"purple"_s}}, {u"lavender"_s, {u"purple"_s}},
+        {u"maroon"_s, {u"red"_s, u"brown"_s}},    {u"olive"_s, {u"green"_s, u"brown"_s}},
+        {u"beige"_s, {u"brown"_s, u"white"_s}},
+    };
+    const QString word = name.section(u' ', -1).replace(u"grey"_s, u"gray"_s);
+    return between.value(word, {word});
 }
 
 } // namespace
@@ -48,17 +43,15 @@ class TestColorNaming : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void cleanup();
-    void namesInEnglish_data();
-    void namesInEnglish();
     void everydayColors_data();
     void everydayColors();
-    void eitherSideOfABorder_data();
-    void eitherSideOfABorder();
-    void greysHaveNoHue();
+    void everyNameNamesItsTypicalColor();
+    void graysHaveNoHue();
+    void surveyColorsKeepTheirHue();
     void namesInEveryLanguage_data();
     void namesInEveryLanguage();
-    void everyCategoryTranslated_data();
-    void everyCategoryTranslated();
+    void everyNameTranslated_data();
+    void everyNameTranslated();
 };
 
 void TestColorNaming::cleanup()
@@ -69,118 +62,115 @@ void TestColorNaming::cleanup()
     }
 }
 
-void TestColorNaming::namesInEnglish_data()
+void TestColorNaming::everydayColors_data()
 {
     QTest::addColumn<QRgb>("rgb");
     QTest::addColumn<QString>("name");
-    // The system's own centroids name themselves.
-    QTest::newRow("centroid of dark grayish blue") << qRgb(50, 63, 78) << u"dark grayish blue"_s;
-    QTest::newRow("centroid of light purplish pink")
-        << qRgb(245, 178, 219) << u"light purplish pink"_s;
-    QTest::newRow("centroid of pinkish white") << qRgb(239, 221, 229) << u"pinkish white"_s;
-    QTest::newRow("centroid of olive black") << qRgb(35, 33, 28) << u"black"_s;
-    QTest::newRow("the program's example") << qRgb(0x7B, 0x3F, 0x9A) << u"strong violet"_s;
-    QTest::newRow("the dialog's red") << qRgb(0xCC, 0x00, 0x00) << u"vivid red"_s;
-    // sRGB's red primary lies beyond the Munsell hue of the red blocks.
-    QTest::newRow("sRGB red primary") << qRgb(255, 0, 0) << u"vivid reddish orange"_s;
-    QTest::newRow("sRGB blue primary") << qRgb(0, 0, 255) << u"vivid purplish blue"_s;
-    QTest::newRow("sRGB green primary") << qRgb(0, 255, 0) << u"vivid yellowish green"_s;
-    QTest::newRow("sRGB yellow") << qRgb(255, 255, 0) << u"vivid greenish yellow"_s;
-    QTest::newRow("sRGB cyan") << qRgb(0, 255, 255) << u"vivid bluish green"_s;
-    QTest::newRow("sRGB magenta") << qRgb(255, 0, 255) << u"vivid reddish purple"_s;
-    QTest::newRow("beige") << qRgb(0xF5, 0xF5, 0xDC) << u"yellowish white"_s;
-    QTest::newRow("lavender") << qRgb(0xE6, 0xE6, 0xFA) << u"bluish white"_s;
-    QTest::newRow("slate gray") << qRgb(0x70, 0x80, 0x90) << u"bluish gray"_s;
-    QTest::newRow("light salmon") << qRgb(0xFF, 0xA0, 0x7A) << u"light orange"_s;
-}
-
-void TestColorNaming::namesInEnglish()
-{
-    QFETCH(QRgb, rgb);
-    QTEST(englishName(rgb), "name");
-}
-
-void TestColorNaming::everydayColors_data()
-{
-    // The hue word and the lightness that anyone would give these colors.
-    QTest::addColumn<QRgb>("rgb");
-    QTest::addColumn<QString>("hue");
-    QTest::addColumn<QString>("lightness");
-    QTest::newRow("red") << qRgb(0xCC, 0x00, 0x00) << u"red"_s << u"medium"_s;
-    QTest::newRow("crimson") << qRgb(0xDC, 0x14, 0x3C) << u"red"_s << u"medium"_s;
-    QTest::newRow("blue") << qRgb(0x00, 0x00, 0xCC) << u"blue"_s << u"medium"_s;
-    QTest::newRow("royal blue") << qRgb(0x41, 0x69, 0xE1) << u"blue"_s << u"medium"_s;
-    QTest::newRow("green") << qRgb(0x00, 0xCC, 0x00) << u"green"_s << u"medium"_s;
-    QTest::newRow("forest green") << qRgb(0x22, 0x8B, 0x22) << u"green"_s << u"medium"_s;
-    QTest::newRow("dark green") << qRgb(0x00, 0x64, 0x00) << u"green"_s << u"dark"_s;
-    QTest::newRow("yellow") << qRgb(0xFF, 0xFF, 0x00) << u"yellow"_s << u"medium"_s;
-    QTest::newRow("orange") << qRgb(0xFF, 0x80, 0x00) << u"orange"_s << u"medium"_s;
-    QTest::newRow("purple") << qRgb(0x80, 0x00, 0x80) << u"purple"_s << u"dark"_s;
-    QTest::newRow("violet") << qRgb(0x7B, 0x3F, 0x9A) << u"violet"_s << u"medium"_s;
-    QTest::newRow("saddle brown") << qRgb(0x8B, 0x45, 0x13) << u"brown"_s << u"medium"_s;
-    QTest::newRow("chocolate brown") << qRgb(0x7B, 0x3F, 0x00) << u"brown"_s << u"medium"_s;
-    QTest::newRow("dark brown") << qRgb(0x65, 0x43, 0x21) << u"brown"_s << u"dark"_s;
-    QTest::newRow("maroon") << qRgb(0x80, 0x00, 0x00) << u"brown"_s << u"medium"_s;
-    QTest::newRow("pink") << qRgb(0xFF, 0xC0, 0xCB) << u"pink"_s << u"light"_s;
-    QTest::newRow("hot pink") << qRgb(0xFF, 0x69, 0xB4) << u"pink"_s << u"medium"_s;
-    QTest::newRow("navy") << qRgb(0x00, 0x00, 0x80) << u"blue"_s << u"dark"_s;
-    QTest::newRow("dark blue") << qRgb(0x00, 0x00, 0x8B) << u"blue"_s << u"dark"_s;
-    QTest::newRow("olive") << qRgb(0x80, 0x80, 0x00) << u"olive"_s << u"light"_s;
-    QTest::newRow("dark olive green") << qRgb(0x55, 0x6B, 0x2F) << u"green"_s << u"dark"_s;
-    QTest::newRow("sky blue") << qRgb(0x87, 0xCE, 0xEB) << u"blue"_s << u"light"_s;
-    QTest::newRow("white") << qRgb(0xFF, 0xFF, 0xFF) << u"white"_s << u"light"_s;
-    QTest::newRow("silver") << qRgb(0xC0, 0xC0, 0xC0) << u"gray"_s << u"light"_s;
-    QTest::newRow("gray") << qRgb(0x80, 0x80, 0x80) << u"gray"_s << u"medium"_s;
-    QTest::newRow("charcoal") << qRgb(0x40, 0x40, 0x40) << u"gray"_s << u"dark"_s;
-    QTest::newRow("black") << qRgb(0x00, 0x00, 0x00) << u"black"_s << u"dark"_s;
+    // The screen's primaries and secondaries.
+    QTest::newRow("#FF0000") << qRgb(0xFF, 0x00, 0x00) << u"red"_s;
+    QTest::newRow("#00FF00") << qRgb(0x00, 0xFF, 0x00) << u"bright green"_s;
+    QTest::newRow("#0000FF") << qRgb(0x00, 0x00, 0xFF) << u"blue"_s;
+    QTest::newRow("#FFFF00") << qRgb(0xFF, 0xFF, 0x00) << u"yellow"_s;
+    QTest::newRow("#00FFFF") << qRgb(0x00, 0xFF, 0xFF) << u"cyan"_s;
+    QTest::newRow("#FF00FF") << qRgb(0xFF, 0x00, 0xFF) << u"bright pink"_s;
+    // The basic keywords of CSS, and its orange.
+    QTest::newRow("black") << qRgb(0x00, 0x00, 0x00) << u"black"_s;
+    QTest::newRow("silver") << qRgb(0xC0, 0xC0, 0xC0) << u"gray"_s;
+    QTest::newRow("gray") << qRgb(0x80, 0x80, 0x80) << u"gray"_s;
+    QTest::newRow("white") << qRgb(0xFF, 0xFF, 0xFF) << u"white"_s;
+    QTest::newRow("maroon") << qRgb(0x80, 0x00, 0x00) << u"dark red"_s;
+    QTest::newRow("purple") << qRgb(0x80, 0x00, 0x80) << u"purple"_s;
+    QTest::newRow("green") << qRgb(0x00, 0x80, 0x00) << u"green"_s;
+    QTest::newRow("olive") << qRgb(0x80, 0x80, 0x00) << u"olive"_s;
+    QTest::newRow("navy") << qRgb(0x00, 0x00, 0x80) << u"dark blue"_s;
+    QTest::newRow("teal") << qRgb(0x00, 0x80, 0x80) << u"teal"_s;
+    QTest::newRow("orange") << qRgb(0xFF, 0xA5, 0x00) << u"orange"_s;
+    // Dark themes' backgrounds are dark blues, never olive.
+    QTest::newRow("#1E1E2E") << qRgb(0x1E, 0x1E, 0x2E) << u"bluish black"_s;
+    QTest::newRow("#191724") << qRgb(0x19, 0x17, 0x24) << u"bluish black"_s;
+    QTest::newRow("#1A1B26") << qRgb(0x1A, 0x1B, 0x26) << u"bluish black"_s;
+    QTest::newRow("#282A36") << qRgb(0x28, 0x2A, 0x36) << u"navy blue"_s;
+    QTest::newRow("#2E3440") << qRgb(0x2E, 0x34, 0x40) << u"navy blue"_s;
+    QTest::newRow("#002B36") << qRgb(0x00, 0x2B, 0x36) << u"navy blue"_s;
+    QTest::newRow("#121212") << qRgb(0x12, 0x12, 0x12) << u"black"_s;
+    QTest::newRow("#100000") << qRgb(0x10, 0x00, 0x00) << u"black"_s;
+    QTest::newRow("#001000") << qRgb(0x00, 0x10, 0x00) << u"black"_s;
+    // Near-whites and near-grays: white, a gray, or the tint people see.
+    QTest::newRow("#F5F5F5") << qRgb(0xF5, 0xF5, 0xF5) << u"white"_s;
+    QTest::newRow("#D6DAE5") << qRgb(0xD6, 0xDA, 0xE5) << u"light gray"_s;
+    QTest::newRow("#333333") << qRgb(0x33, 0x33, 0x33) << u"dark gray"_s;
+    QTest::newRow("slate gray") << qRgb(0x70, 0x80, 0x90) << u"gray"_s;
+    QTest::newRow("lavender") << qRgb(0xE6, 0xE6, 0xFA) << u"bluish gray"_s;
+    QTest::newRow("cornsilk") << qRgb(0xFF, 0xF8, 0xDC) << u"white"_s;
+    // Browns, pinks, blues and greens.
+    QTest::newRow("saddle brown") << qRgb(0x8B, 0x45, 0x13) << u"brown"_s;
+    QTest::newRow("chocolate brown") << qRgb(0x7B, 0x3F, 0x00) << u"brown"_s;
+    QTest::newRow("dark brown") << qRgb(0x3D, 0x2B, 0x1F) << u"dark brown"_s;
+    QTest::newRow("tan") << qRgb(0xD2, 0xB4, 0x8C) << u"light brown"_s;
+    QTest::newRow("pink") << qRgb(0xFF, 0xC0, 0xCB) << u"light pink"_s;
+    QTest::newRow("hot pink") << qRgb(0xFF, 0x69, 0xB4) << u"pink"_s;
+    QTest::newRow("sky blue") << qRgb(0x87, 0xCE, 0xEB) << u"light blue"_s;
+    QTest::newRow("the code's example") << qRgb(0x00, 0x80, 0xFF) << u"blue"_s;
+    QTest::newRow("dark green") << qRgb(0x00, 0x64, 0x00) << u"dark green"_s;
+    QTest::newRow("indigo") << qRgb(0x4B, 0x00, 0x82) << u"purple"_s;
 }
 
 void TestColorNaming::everydayColors()
 {
     QFETCH(QRgb, rgb);
-    QFETCH(QString, hue);
-    QFETCH(QString, lightness);
-    const QString name = englishName(rgb);
-    QVERIFY2(hueWord(name) == hue && ::lightness(name) == lightness, qPrintable(name));
-}
-
-void TestColorNaming::eitherSideOfABorder_data()
-{
-    QTest::addColumn<QRgb>("rgb");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("black up to 62") << qRgb(62, 62, 62) << u"black"_s;
-    QTest::newRow("dark gray from 63") << qRgb(63, 63, 63) << u"dark gray"_s;
-    QTest::newRow("dark gray up to 109") << qRgb(109, 109, 109) << u"dark gray"_s;
-    QTest::newRow("medium gray from 110") << qRgb(110, 110, 110) << u"medium gray"_s;
-    QTest::newRow("light gray up to 206") << qRgb(206, 206, 206) << u"light gray"_s;
-    QTest::newRow("white from 207") << qRgb(207, 207, 207) << u"white"_s;
-    // A grey takes a tint once its chroma shows.
-    QTest::newRow("grey with a trace of blue") << qRgb(128, 128, 139) << u"medium gray"_s;
-    QTest::newRow("grey with visible blue") << qRgb(128, 128, 140) << u"bluish gray"_s;
-    QTest::newRow("red turning orange") << qRgb(204, 54, 0) << u"vivid red"_s;
-    QTest::newRow("orange from red") << qRgb(204, 55, 0) << u"vivid reddish orange"_s;
-    QTest::newRow("purplish blue turning blue") << qRgb(0, 57, 255) << u"vivid purplish blue"_s;
-    QTest::newRow("blue from purplish blue") << qRgb(0, 58, 255) << u"vivid blue"_s;
-    QTest::newRow("yellowish green turning") << qRgb(80, 160, 0) << u"strong yellowish green"_s;
-    QTest::newRow("yellow green") << qRgb(81, 160, 0) << u"strong yellow green"_s;
-    QTest::newRow("pink turning deep") << qRgb(235, 123, 130) << u"vivid pink"_s;
-    QTest::newRow("deep pink") << qRgb(235, 121, 128) << u"deep pink"_s;
-}
-
-void TestColorNaming::eitherSideOfABorder()
-{
-    QFETCH(QRgb, rgb);
     QTEST(englishName(rgb), "name");
 }
 
-void TestColorNaming::greysHaveNoHue()
+void TestColorNaming::everyNameNamesItsTypicalColor()
 {
-    const QStringList neutrals{u"white"_s, u"light gray"_s, u"medium gray"_s, u"dark gray"_s,
-                               u"black"_s};
+    // Every name of the vocabulary is given to some color: the table reaches them all, and a
+    // color falls into the same cell of the table when it is made and when it is looked up.
+    QVERIFY(color_naming::nameCount() > 0);
+    for (int index = 0; index < color_naming::nameCount(); ++index) {
+        const QRgb typical = color_naming::typicalColor(index);
+        QVERIFY2(color_naming::nameIndexOf(typical) == index,
+                 qPrintable(u"%1 is %2"_s.arg(QLatin1StringView(color_naming::sourceName(index)),
+                                              englishName(typical))));
+    }
+}
+
+void TestColorNaming::graysHaveNoHue()
+{
+    const QStringList neutrals{u"white"_s, u"light gray"_s, u"gray"_s, u"dark gray"_s, u"black"_s};
     for (int level = 0; level < 256; ++level) {
         const QString name = englishName(qRgb(level, level, level));
         QVERIFY2(neutrals.contains(name), qPrintable(u"%1: %2"_s.arg(level).arg(name)));
     }
+}
+
+void TestColorNaming::surveyColorsKeepTheirHue()
+{
+    // The survey's own summary: of the colors whose people's name ends in a basic color term,
+    // those whose name here stands for the same term.
+    QFile file(QFINDTESTDATA("data/xkcd-colors.txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QStringList basic{u"red"_s,  u"orange"_s, u"yellow"_s, u"green"_s, u"blue"_s, u"purple"_s,
+                            u"pink"_s, u"brown"_s,  u"gray"_s,   u"black"_s, u"white"_s};
+    int colors = 0, agreeing = 0;
+    QStringList differing;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'#') && line.size() > 8 && line.at(7) == u'\t') {
+            const QString people = line.sliced(8).section(u' ', -1).replace(u"grey"_s, u"gray"_s);
+            if (!basic.contains(people))
+                continue;
+            const QString ours = englishName(QColor::fromString(line.first(7)).rgb());
+            ++colors;
+            if (basicTerms(ours).contains(people))
+                ++agreeing;
+            else
+                differing << u"%1 (%2): %3"_s.arg(line.sliced(8), line.first(7), ours);
+        }
+    }
+    QVERIFY(colors > 500);
+    const double share = double(agreeing) / colors;
+    qInfo("%d of %d survey colors keep their basic term (%.1f%%)", agreeing, colors, 100 * share);
+    QVERIFY2(share >= 0.90, qPrintable(differing.join(u"; "_s)));
 }
 
 namespace {
@@ -203,37 +193,24 @@ void TestColorNaming::namesInEveryLanguage_data()
         QRgb rgb;
         QString names[5]; // English, German, French, Spanish, Brazilian Portuguese
     } colors[] = {
-        {"dark grayish blue",
-         qRgb(50, 63, 78),
-         {u"dark grayish blue"_s, u"dunkles gräuliches Blau"_s, u"bleu grisâtre foncé"_s,
-          u"azul grisáceo oscuro"_s, u"azul acinzentado escuro"_s}},
-        {"red",
-         qRgb(0xCC, 0, 0),
-         {u"vivid red"_s, u"leuchtendes Rot"_s, u"rouge vif"_s, u"rojo vivo"_s,
-          u"vermelho vivo"_s}},
-        {"pink",
-         qRgb(0xFF, 0xC0, 0xCB),
-         {u"light pink"_s, u"helles Rosa"_s, u"rose clair"_s, u"rosa claro"_s, u"rosa claro"_s}},
-        {"brown",
-         qRgb(0x8B, 0x45, 0x13),
-         {u"strong brown"_s, u"kräftiges Braun"_s, u"brun soutenu"_s, u"marrón intenso"_s,
-          u"marrom forte"_s}},
-        {"dark green",
-         qRgb(0, 0x64, 0),
-         {u"deep yellowish green"_s, u"tiefes gelbliches Grün"_s, u"vert jaunâtre profond"_s,
-          u"verde amarillento profundo"_s, u"verde amarelado profundo"_s}},
-        {"pinkish white",
-         qRgb(239, 221, 229),
-         {u"pinkish white"_s, u"rosa getöntes Weiß"_s, u"blanc rosé"_s, u"blanco rosado"_s,
-          u"branco rosado"_s}},
-        {"grey",
-         qRgb(0x80, 0x80, 0x80),
-         {u"medium gray"_s, u"Mittelgrau"_s, u"gris moyen"_s, u"gris medio"_s, u"cinza médio"_s}},
-        {"light grayish reddish brown",
-         qRgb(158, 127, 122),
-         {u"light grayish reddish brown"_s, u"helles gräuliches Rotbraun"_s,
-          u"brun rougeâtre grisâtre clair"_s, u"marrón rojizo grisáceo claro"_s,
-          u"marrom avermelhado acinzentado claro"_s}},
+        {"red", qRgb(0xFF, 0, 0), {u"red"_s, u"Rot"_s, u"rouge"_s, u"rojo"_s, u"vermelho"_s}},
+        {"light blue",
+         qRgb(0x87, 0xCE, 0xEB),
+         {u"light blue"_s, u"Hellblau"_s, u"bleu clair"_s, u"azul claro"_s, u"azul-claro"_s}},
+        {"navy blue",
+         qRgb(0x28, 0x2A, 0x36),
+         {u"navy blue"_s, u"Marineblau"_s, u"bleu marine"_s, u"azul marino"_s, u"azul-marinho"_s}},
+        {"bluish black",
+         qRgb(0x1E, 0x1E, 0x2E),
+         {u"bluish black"_s, u"Blauschwarz"_s, u"noir bleuté"_s, u"negro azulado"_s,
+          u"preto-azulado"_s}},
+        {"yellowish green",
+         qRgb(189, 227, 29),
+         {u"yellowish green"_s, u"Gelbgrün"_s, u"vert jaunâtre"_s, u"verde amarillento"_s,
+          u"verde-amarelado"_s}},
+        {"teal",
+         qRgb(0x00, 0x80, 0x80),
+         {u"teal"_s, u"Petrol"_s, u"bleu canard"_s, u"azul petróleo"_s, u"azul-petróleo"_s}},
     };
     const QLocale locales[] = {QLocale::c(), German, French, Spanish, Portuguese};
     for (const auto &color : colors)
@@ -250,25 +227,29 @@ void TestColorNaming::namesInEveryLanguage()
     QTEST(color_naming::nameOf(rgb), "name");
 }
 
-void TestColorNaming::everyCategoryTranslated_data()
+void TestColorNaming::everyNameTranslated_data()
 {
+    // The words each language shares with English.
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("German") << German;
-    QTest::newRow("French") << French;
-    QTest::newRow("Spanish") << Spanish;
-    QTest::newRow("Brazilian Portuguese") << Portuguese;
+    QTest::addColumn<QStringList>("sameAsEnglish");
+    QTest::newRow("German") << German << QStringList{};
+    QTest::newRow("French") << French
+                            << QStringList{u"orange"_s, u"cyan"_s, u"magenta"_s, u"beige"_s};
+    QTest::newRow("Spanish") << Spanish << QStringList{u"magenta"_s, u"beige"_s};
+    QTest::newRow("Brazilian Portuguese") << Portuguese << QStringList{u"magenta"_s};
 }
 
-void TestColorNaming::everyCategoryTranslated()
+void TestColorNaming::everyNameTranslated()
 {
-    // No category left in English, and no two sharing a name.
+    // No name left in English unless the language says it so, and no two names alike.
     QFETCH(QLocale, locale);
+    QFETCH(QStringList, sameAsEnglish);
     installTranslations(*qApp, locale);
     QSet<QString> names;
-    for (int category = 1; category <= color_naming::CategoryCount; ++category) {
-        const QString name = color_naming::name(category);
-        QVERIFY2(name != QLatin1StringView(color_naming::sourceName(category)),
-                 color_naming::sourceName(category));
+    for (int index = 0; index < color_naming::nameCount(); ++index) {
+        const QString name = color_naming::name(index);
+        const auto english = QLatin1StringView(color_naming::sourceName(index));
+        QVERIFY2(name != english || sameAsEnglish.contains(name), english.data());
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
     }

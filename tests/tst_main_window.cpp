@@ -283,11 +283,11 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     QCOMPARE(m_window->Dec_Green_Color(), u"128"_s);
     // The swatch tells the code and the color's name at once.
     QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description),
-             u"#0080FF, brilliant blue. Ctrl+C copies it"_s);
-    QCOMPARE(swatch->toolTip(), u"#0080FF, brilliant blue"_s);
+             u"#0080FF, blue. Ctrl+C copies it"_s);
+    QCOMPARE(swatch->toolTip(), u"#0080FF, blue"_s);
     QVERIFY(child<QPushButton>(m_window, u"FindColor"_s)
                 ->accessibleDescription()
-                .endsWith(u"Chosen color: #0080FF, brilliant blue"_s));
+                .endsWith(u"Chosen color: #0080FF, blue"_s));
     QCOMPARE(codeBox()->text(), u"0x000000FF"_s);
     QCOMPARE(codeBox()->toolTip(), u"black"_s);
 
@@ -296,10 +296,10 @@ void TestMainWindow::pickShowsCodeWithinOneTick()
     QSignalSpy ticks(child<QTimer>(m_window, u"Timer1"_s), &QTimer::timeout);
     QVERIFY(ticks.wait(1000));
     QCOMPARE(codeBox()->text(), u"0x0080FFFF"_s);
-    QCOMPARE(codeBox()->toolTip(), u"brilliant blue"_s);
+    QCOMPARE(codeBox()->toolTip(), u"blue"_s);
     const QString description =
         QAccessible::queryAccessibleInterface(codeBox())->text(QAccessible::Description);
-    QVERIFY2(description.startsWith(u"brilliant blue. Code of the chosen color"_s),
+    QVERIFY2(description.startsWith(u"blue. Code of the chosen color"_s),
              qPrintable(description));
     QCOMPARE(m_chooser->shows.size(), 1);
 

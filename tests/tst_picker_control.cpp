@@ -124,8 +124,8 @@ void TestPickerControl::pickChangesOnlyItsOwnInstance()
     QCOMPARE(swatchColor(host.first), QColor(0, 128, 255));
     // The control's swatch names its color as the window's does.
     auto *swatch = child<QWidget>(host.first, u"Picture1"_s);
-    QCOMPARE(swatch->toolTip(), u"#0080FF, brilliant blue"_s);
-    QCOMPARE(swatch->accessibleDescription(), u"#0080FF, brilliant blue. Ctrl+C copies it"_s);
+    QCOMPARE(swatch->toolTip(), u"#0080FF, blue"_s);
+    QCOMPARE(swatch->accessibleDescription(), u"#0080FF, blue. Ctrl+C copies it"_s);
     QCOMPARE(child<QWidget>(host.second, u"Picture1"_s)->toolTip(), QString());
     QCOMPARE(componentTexts(*host.second), Zeros);
     QCOMPARE(swatchColor(host.second), host.window.palette().color(QPalette::Window));

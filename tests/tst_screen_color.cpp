@@ -217,7 +217,7 @@ void TestScreenColor::followsPointerAndTakesClick()
     movePointer(dialog, QPoint(18, 52));
     QCOMPARE(hex->text(), u"#123407"_s);
     // The line under the preview names the color under the pointer.
-    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark olive green"_s);
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark green"_s);
     // The button went down at 86,1; by the time the press is handled the pointer moved on.
     m_pointer.lastPress = QPoint(86, 1);
     m_pointer.now = QPoint(90, 9);
@@ -240,7 +240,7 @@ void TestScreenColor::escapeRestoresEarlierColor()
     movePointer(dialog, QPoint(30, 40));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCOMPARE(dialog->currentColor(), QColor(0, 128, 255));
-    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Brilliant blue"_s);
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Blue"_s);
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QVERIFY(dialog->isVisible()); // Escape ended the picking, not the dialog
 }
@@ -269,7 +269,7 @@ void TestScreenColor::keyboardMovesByDevicePixels()
     QCOMPARE(hex->text(), QColor(40, 59, 7).name().toUpper());
     // Screen readers hear the name of where the keys left the pointer, once.
     QTRY_COMPARE(announcements.shows, 1);
-    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark olive green"_s);
+    QCOMPARE(child<QLabel>(dialog, u"colorNameLine"_s)->text(), u"Dark green"_s);
 
     // Space takes it as a click would; the loupe and the hint go.
     QTest::keyClick(dialog, Qt::Key_Space);

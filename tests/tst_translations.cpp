@@ -133,16 +133,16 @@ void TestTranslations::namesInTheUsersLanguage()
     Form1 window(chooser);
     window.show();
     child<QPushButton>(&window, u"FindColor"_s)->click();
-    QCOMPARE(child<QWidget>(&window, u"Picture1"_s)->toolTip(), u"#323F4E, bleu grisâtre foncé"_s);
+    QCOMPARE(child<QWidget>(&window, u"Picture1"_s)->toolTip(), u"#323F4E, bleu marine"_s);
     auto *codeBox = child<QLineEdit>(&window, u"Label1"_s);
-    QTRY_COMPARE(codeBox->toolTip(), u"bleu grisâtre foncé"_s);
-    QVERIFY2(codeBox->accessibleDescription().startsWith(u"bleu grisâtre foncé. Code de la"_s),
+    QTRY_COMPARE(codeBox->toolTip(), u"bleu marine"_s);
+    QVERIFY2(codeBox->accessibleDescription().startsWith(u"bleu marine. Code de la"_s),
              qPrintable(codeBox->accessibleDescription()));
     QCOMPARE(codeBox->text(), u"0x323F4EFF"_s);
 
     ColorDialog dialog(nullptr);
     dialog.prepare(QColor(0x32, 0x3F, 0x4E), true);
-    QCOMPARE(child<QLabel>(&dialog, u"colorNameLine"_s)->text(), u"Bleu grisâtre foncé"_s);
+    QCOMPARE(child<QLabel>(&dialog, u"colorNameLine"_s)->text(), u"Bleu marine"_s);
 }
 
 void TestTranslations::missingCatalogFallsBackToEnglish()

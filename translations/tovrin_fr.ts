@@ -112,24 +112,8 @@
 <context>
     <name>ColorName</name>
     <message>
-        <source>vivid pink</source>
-        <translation>rose vif</translation>
-    </message>
-    <message>
-        <source>strong pink</source>
-        <translation>rose soutenu</translation>
-    </message>
-    <message>
-        <source>deep pink</source>
-        <translation>rose profond</translation>
-    </message>
-    <message>
         <source>light pink</source>
         <translation>rose clair</translation>
-    </message>
-    <message>
-        <source>moderate pink</source>
-        <translation>rose moyen</translation>
     </message>
     <message>
         <source>dark pink</source>
@@ -140,10 +124,6 @@
         <translation>rose pâle</translation>
     </message>
     <message>
-        <source>grayish pink</source>
-        <translation>rose grisâtre</translation>
-    </message>
-    <message>
         <source>pinkish white</source>
         <translation>blanc rosé</translation>
     </message>
@@ -152,216 +132,20 @@
         <translation>gris rosé</translation>
     </message>
     <message>
-        <source>vivid red</source>
-        <translation>rouge vif</translation>
-    </message>
-    <message>
-        <source>strong red</source>
-        <translation>rouge soutenu</translation>
-    </message>
-    <message>
-        <source>deep red</source>
-        <translation>rouge profond</translation>
-    </message>
-    <message>
-        <source>very deep red</source>
-        <translation>rouge très profond</translation>
-    </message>
-    <message>
-        <source>moderate red</source>
-        <translation>rouge moyen</translation>
-    </message>
-    <message>
         <source>dark red</source>
         <translation>rouge foncé</translation>
-    </message>
-    <message>
-        <source>very dark red</source>
-        <translation>rouge très foncé</translation>
-    </message>
-    <message>
-        <source>light grayish red</source>
-        <translation>rouge grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish red</source>
-        <translation>rouge grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish red</source>
-        <translation>rouge grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>blackish red</source>
-        <translation>rouge noirâtre</translation>
-    </message>
-    <message>
-        <source>reddish gray</source>
-        <translation>gris rougeâtre</translation>
-    </message>
-    <message>
-        <source>dark reddish gray</source>
-        <translation>gris rougeâtre foncé</translation>
-    </message>
-    <message>
-        <source>reddish black</source>
-        <translation>noir rougeâtre</translation>
-    </message>
-    <message>
-        <source>vivid yellowish pink</source>
-        <translation>rose jaunâtre vif</translation>
-    </message>
-    <message>
-        <source>strong yellowish pink</source>
-        <translation>rose jaunâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep yellowish pink</source>
-        <translation>rose jaunâtre profond</translation>
-    </message>
-    <message>
-        <source>light yellowish pink</source>
-        <translation>rose jaunâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate yellowish pink</source>
-        <translation>rose jaunâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark yellowish pink</source>
-        <translation>rose jaunâtre foncé</translation>
-    </message>
-    <message>
-        <source>pale yellowish pink</source>
-        <translation>rose jaunâtre pâle</translation>
-    </message>
-    <message>
-        <source>grayish yellowish pink</source>
-        <translation>rose jaunâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>brownish pink</source>
-        <translation>rose brunâtre</translation>
-    </message>
-    <message>
-        <source>vivid reddish orange</source>
-        <translation>orange rougeâtre vif</translation>
-    </message>
-    <message>
-        <source>strong reddish orange</source>
-        <translation>orange rougeâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep reddish orange</source>
-        <translation>orange rougeâtre profond</translation>
-    </message>
-    <message>
-        <source>moderate reddish orange</source>
-        <translation>orange rougeâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark reddish orange</source>
-        <translation>orange rougeâtre foncé</translation>
-    </message>
-    <message>
-        <source>grayish reddish orange</source>
-        <translation>orange rougeâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>strong reddish brown</source>
-        <translation>brun rougeâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep reddish brown</source>
-        <translation>brun rougeâtre profond</translation>
-    </message>
-    <message>
-        <source>light reddish brown</source>
-        <translation>brun rougeâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate reddish brown</source>
-        <translation>brun rougeâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark reddish brown</source>
-        <translation>brun rougeâtre foncé</translation>
-    </message>
-    <message>
-        <source>light grayish reddish brown</source>
-        <translation>brun rougeâtre grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish reddish brown</source>
-        <translation>brun rougeâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish reddish brown</source>
-        <translation>brun rougeâtre grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>vivid orange</source>
-        <translation>orange vif</translation>
-    </message>
-    <message>
-        <source>brilliant orange</source>
-        <translation>orange éclatant</translation>
-    </message>
-    <message>
-        <source>strong orange</source>
-        <translation>orange soutenu</translation>
-    </message>
-    <message>
-        <source>deep orange</source>
-        <translation>orange profond</translation>
     </message>
     <message>
         <source>light orange</source>
         <translation>orange clair</translation>
     </message>
     <message>
-        <source>moderate orange</source>
-        <translation>orange moyen</translation>
-    </message>
-    <message>
-        <source>brownish orange</source>
-        <translation>orange brunâtre</translation>
-    </message>
-    <message>
-        <source>strong brown</source>
-        <translation>brun soutenu</translation>
-    </message>
-    <message>
-        <source>deep brown</source>
-        <translation>brun profond</translation>
-    </message>
-    <message>
         <source>light brown</source>
-        <translation>brun clair</translation>
-    </message>
-    <message>
-        <source>moderate brown</source>
-        <translation>brun moyen</translation>
+        <translation>marron clair</translation>
     </message>
     <message>
         <source>dark brown</source>
-        <translation>brun foncé</translation>
-    </message>
-    <message>
-        <source>light grayish brown</source>
-        <translation>brun grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish brown</source>
-        <translation>brun grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish brown</source>
-        <translation>brun grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>light brownish gray</source>
-        <translation>gris brunâtre clair</translation>
+        <translation>marron foncé</translation>
     </message>
     <message>
         <source>brownish gray</source>
@@ -372,336 +156,20 @@
         <translation>noir brunâtre</translation>
     </message>
     <message>
-        <source>vivid orange yellow</source>
-        <translation>jaune orangé vif</translation>
-    </message>
-    <message>
-        <source>brilliant orange yellow</source>
-        <translation>jaune orangé éclatant</translation>
-    </message>
-    <message>
-        <source>strong orange yellow</source>
-        <translation>jaune orangé soutenu</translation>
-    </message>
-    <message>
-        <source>deep orange yellow</source>
-        <translation>jaune orangé profond</translation>
-    </message>
-    <message>
-        <source>light orange yellow</source>
-        <translation>jaune orangé clair</translation>
-    </message>
-    <message>
-        <source>moderate orange yellow</source>
-        <translation>jaune orangé moyen</translation>
-    </message>
-    <message>
-        <source>dark orange yellow</source>
-        <translation>jaune orangé foncé</translation>
-    </message>
-    <message>
-        <source>pale orange yellow</source>
-        <translation>jaune orangé pâle</translation>
-    </message>
-    <message>
-        <source>strong yellowish brown</source>
-        <translation>brun jaunâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep yellowish brown</source>
-        <translation>brun jaunâtre profond</translation>
-    </message>
-    <message>
-        <source>light yellowish brown</source>
-        <translation>brun jaunâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate yellowish brown</source>
-        <translation>brun jaunâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark yellowish brown</source>
-        <translation>brun jaunâtre foncé</translation>
-    </message>
-    <message>
-        <source>light grayish yellowish brown</source>
-        <translation>brun jaunâtre grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish yellowish brown</source>
-        <translation>brun jaunâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish yellowish brown</source>
-        <translation>brun jaunâtre grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>vivid yellow</source>
-        <translation>jaune vif</translation>
-    </message>
-    <message>
-        <source>brilliant yellow</source>
-        <translation>jaune éclatant</translation>
-    </message>
-    <message>
-        <source>strong yellow</source>
-        <translation>jaune soutenu</translation>
-    </message>
-    <message>
-        <source>deep yellow</source>
-        <translation>jaune profond</translation>
-    </message>
-    <message>
         <source>light yellow</source>
         <translation>jaune clair</translation>
-    </message>
-    <message>
-        <source>moderate yellow</source>
-        <translation>jaune moyen</translation>
-    </message>
-    <message>
-        <source>dark yellow</source>
-        <translation>jaune foncé</translation>
     </message>
     <message>
         <source>pale yellow</source>
         <translation>jaune pâle</translation>
     </message>
     <message>
-        <source>grayish yellow</source>
-        <translation>jaune grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish yellow</source>
-        <translation>jaune grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>yellowish white</source>
-        <translation>blanc jaunâtre</translation>
-    </message>
-    <message>
-        <source>yellowish gray</source>
-        <translation>gris jaunâtre</translation>
-    </message>
-    <message>
-        <source>light olive brown</source>
-        <translation>brun olive clair</translation>
-    </message>
-    <message>
-        <source>moderate olive brown</source>
-        <translation>brun olive moyen</translation>
-    </message>
-    <message>
-        <source>dark olive brown</source>
-        <translation>brun olive foncé</translation>
-    </message>
-    <message>
-        <source>vivid greenish yellow</source>
-        <translation>jaune verdâtre vif</translation>
-    </message>
-    <message>
-        <source>brilliant greenish yellow</source>
-        <translation>jaune verdâtre éclatant</translation>
-    </message>
-    <message>
-        <source>strong greenish yellow</source>
-        <translation>jaune verdâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep greenish yellow</source>
-        <translation>jaune verdâtre profond</translation>
-    </message>
-    <message>
-        <source>light greenish yellow</source>
-        <translation>jaune verdâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate greenish yellow</source>
-        <translation>jaune verdâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark greenish yellow</source>
-        <translation>jaune verdâtre foncé</translation>
-    </message>
-    <message>
-        <source>pale greenish yellow</source>
-        <translation>jaune verdâtre pâle</translation>
-    </message>
-    <message>
-        <source>grayish greenish yellow</source>
-        <translation>jaune verdâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>light olive</source>
-        <translation>olive clair</translation>
-    </message>
-    <message>
-        <source>moderate olive</source>
-        <translation>olive moyen</translation>
-    </message>
-    <message>
-        <source>dark olive</source>
-        <translation>olive foncé</translation>
-    </message>
-    <message>
-        <source>light grayish olive</source>
-        <translation>olive grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish olive</source>
-        <translation>olive grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish olive</source>
-        <translation>olive grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>light olive gray</source>
-        <translation>gris olive clair</translation>
-    </message>
-    <message>
-        <source>olive gray</source>
-        <translation>gris olive</translation>
-    </message>
-    <message>
-        <source>olive black</source>
-        <translation>noir olive</translation>
-    </message>
-    <message>
-        <source>vivid yellow green</source>
-        <translation>vert-jaune vif</translation>
-    </message>
-    <message>
-        <source>brilliant yellow green</source>
-        <translation>vert-jaune éclatant</translation>
-    </message>
-    <message>
-        <source>strong yellow green</source>
-        <translation>vert-jaune soutenu</translation>
-    </message>
-    <message>
-        <source>deep yellow green</source>
-        <translation>vert-jaune profond</translation>
-    </message>
-    <message>
-        <source>light yellow green</source>
-        <translation>vert-jaune clair</translation>
-    </message>
-    <message>
-        <source>moderate yellow green</source>
-        <translation>vert-jaune moyen</translation>
-    </message>
-    <message>
-        <source>pale yellow green</source>
-        <translation>vert-jaune pâle</translation>
-    </message>
-    <message>
-        <source>grayish yellow green</source>
-        <translation>vert-jaune grisâtre</translation>
-    </message>
-    <message>
-        <source>strong olive green</source>
-        <translation>vert olive soutenu</translation>
-    </message>
-    <message>
-        <source>deep olive green</source>
-        <translation>vert olive profond</translation>
-    </message>
-    <message>
-        <source>moderate olive green</source>
-        <translation>vert olive moyen</translation>
-    </message>
-    <message>
-        <source>dark olive green</source>
-        <translation>vert olive foncé</translation>
-    </message>
-    <message>
-        <source>grayish olive green</source>
-        <translation>vert olive grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish olive green</source>
-        <translation>vert olive grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>vivid yellowish green</source>
-        <translation>vert jaunâtre vif</translation>
-    </message>
-    <message>
-        <source>brilliant yellowish green</source>
-        <translation>vert jaunâtre éclatant</translation>
-    </message>
-    <message>
-        <source>strong yellowish green</source>
-        <translation>vert jaunâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep yellowish green</source>
-        <translation>vert jaunâtre profond</translation>
-    </message>
-    <message>
-        <source>very deep yellowish green</source>
-        <translation>vert jaunâtre très profond</translation>
-    </message>
-    <message>
-        <source>very light yellowish green</source>
-        <translation>vert jaunâtre très clair</translation>
-    </message>
-    <message>
-        <source>light yellowish green</source>
-        <translation>vert jaunâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate yellowish green</source>
-        <translation>vert jaunâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark yellowish green</source>
-        <translation>vert jaunâtre foncé</translation>
-    </message>
-    <message>
-        <source>very dark yellowish green</source>
-        <translation>vert jaunâtre très foncé</translation>
-    </message>
-    <message>
-        <source>vivid green</source>
-        <translation>vert vif</translation>
-    </message>
-    <message>
-        <source>brilliant green</source>
-        <translation>vert éclatant</translation>
-    </message>
-    <message>
-        <source>strong green</source>
-        <translation>vert soutenu</translation>
-    </message>
-    <message>
-        <source>deep green</source>
-        <translation>vert profond</translation>
-    </message>
-    <message>
-        <source>very light green</source>
-        <translation>vert très clair</translation>
-    </message>
-    <message>
         <source>light green</source>
         <translation>vert clair</translation>
     </message>
     <message>
-        <source>moderate green</source>
-        <translation>vert moyen</translation>
-    </message>
-    <message>
         <source>dark green</source>
         <translation>vert foncé</translation>
-    </message>
-    <message>
-        <source>very dark green</source>
-        <translation>vert très foncé</translation>
-    </message>
-    <message>
-        <source>very pale green</source>
-        <translation>vert très pâle</translation>
     </message>
     <message>
         <source>pale green</source>
@@ -712,140 +180,24 @@
         <translation>vert grisâtre</translation>
     </message>
     <message>
-        <source>dark grayish green</source>
-        <translation>vert grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>blackish green</source>
-        <translation>vert noirâtre</translation>
-    </message>
-    <message>
         <source>greenish white</source>
         <translation>blanc verdâtre</translation>
-    </message>
-    <message>
-        <source>light greenish gray</source>
-        <translation>gris verdâtre clair</translation>
     </message>
     <message>
         <source>greenish gray</source>
         <translation>gris verdâtre</translation>
     </message>
     <message>
-        <source>dark greenish gray</source>
-        <translation>gris verdâtre foncé</translation>
-    </message>
-    <message>
         <source>greenish black</source>
         <translation>noir verdâtre</translation>
-    </message>
-    <message>
-        <source>vivid bluish green</source>
-        <translation>vert bleuté vif</translation>
-    </message>
-    <message>
-        <source>brilliant bluish green</source>
-        <translation>vert bleuté éclatant</translation>
-    </message>
-    <message>
-        <source>strong bluish green</source>
-        <translation>vert bleuté soutenu</translation>
-    </message>
-    <message>
-        <source>deep bluish green</source>
-        <translation>vert bleuté profond</translation>
-    </message>
-    <message>
-        <source>very light bluish green</source>
-        <translation>vert bleuté très clair</translation>
-    </message>
-    <message>
-        <source>light bluish green</source>
-        <translation>vert bleuté clair</translation>
-    </message>
-    <message>
-        <source>moderate bluish green</source>
-        <translation>vert bleuté moyen</translation>
-    </message>
-    <message>
-        <source>dark bluish green</source>
-        <translation>vert bleuté foncé</translation>
-    </message>
-    <message>
-        <source>very dark bluish green</source>
-        <translation>vert bleuté très foncé</translation>
-    </message>
-    <message>
-        <source>vivid greenish blue</source>
-        <translation>bleu verdâtre vif</translation>
-    </message>
-    <message>
-        <source>brilliant greenish blue</source>
-        <translation>bleu verdâtre éclatant</translation>
-    </message>
-    <message>
-        <source>strong greenish blue</source>
-        <translation>bleu verdâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep greenish blue</source>
-        <translation>bleu verdâtre profond</translation>
-    </message>
-    <message>
-        <source>very light greenish blue</source>
-        <translation>bleu verdâtre très clair</translation>
-    </message>
-    <message>
-        <source>light greenish blue</source>
-        <translation>bleu verdâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate greenish blue</source>
-        <translation>bleu verdâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark greenish blue</source>
-        <translation>bleu verdâtre foncé</translation>
-    </message>
-    <message>
-        <source>very dark greenish blue</source>
-        <translation>bleu verdâtre très foncé</translation>
-    </message>
-    <message>
-        <source>vivid blue</source>
-        <translation>bleu vif</translation>
-    </message>
-    <message>
-        <source>brilliant blue</source>
-        <translation>bleu éclatant</translation>
-    </message>
-    <message>
-        <source>strong blue</source>
-        <translation>bleu soutenu</translation>
-    </message>
-    <message>
-        <source>deep blue</source>
-        <translation>bleu profond</translation>
-    </message>
-    <message>
-        <source>very light blue</source>
-        <translation>bleu très clair</translation>
     </message>
     <message>
         <source>light blue</source>
         <translation>bleu clair</translation>
     </message>
     <message>
-        <source>moderate blue</source>
-        <translation>bleu moyen</translation>
-    </message>
-    <message>
         <source>dark blue</source>
         <translation>bleu foncé</translation>
-    </message>
-    <message>
-        <source>very pale blue</source>
-        <translation>bleu très pâle</translation>
     </message>
     <message>
         <source>pale blue</source>
@@ -856,308 +208,36 @@
         <translation>bleu grisâtre</translation>
     </message>
     <message>
-        <source>dark grayish blue</source>
-        <translation>bleu grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>blackish blue</source>
-        <translation>bleu noirâtre</translation>
-    </message>
-    <message>
         <source>bluish white</source>
         <translation>blanc bleuté</translation>
-    </message>
-    <message>
-        <source>light bluish gray</source>
-        <translation>gris bleuté clair</translation>
     </message>
     <message>
         <source>bluish gray</source>
         <translation>gris bleuté</translation>
     </message>
     <message>
-        <source>dark bluish gray</source>
-        <translation>gris bleuté foncé</translation>
-    </message>
-    <message>
         <source>bluish black</source>
         <translation>noir bleuté</translation>
-    </message>
-    <message>
-        <source>vivid purplish blue</source>
-        <translation>bleu violacé vif</translation>
-    </message>
-    <message>
-        <source>brilliant purplish blue</source>
-        <translation>bleu violacé éclatant</translation>
-    </message>
-    <message>
-        <source>strong purplish blue</source>
-        <translation>bleu violacé soutenu</translation>
-    </message>
-    <message>
-        <source>deep purplish blue</source>
-        <translation>bleu violacé profond</translation>
-    </message>
-    <message>
-        <source>very light purplish blue</source>
-        <translation>bleu violacé très clair</translation>
-    </message>
-    <message>
-        <source>light purplish blue</source>
-        <translation>bleu violacé clair</translation>
-    </message>
-    <message>
-        <source>moderate purplish blue</source>
-        <translation>bleu violacé moyen</translation>
-    </message>
-    <message>
-        <source>dark purplish blue</source>
-        <translation>bleu violacé foncé</translation>
-    </message>
-    <message>
-        <source>very pale purplish blue</source>
-        <translation>bleu violacé très pâle</translation>
-    </message>
-    <message>
-        <source>pale purplish blue</source>
-        <translation>bleu violacé pâle</translation>
-    </message>
-    <message>
-        <source>grayish purplish blue</source>
-        <translation>bleu violacé grisâtre</translation>
-    </message>
-    <message>
-        <source>vivid violet</source>
-        <translation>violet bleuté vif</translation>
-    </message>
-    <message>
-        <source>brilliant violet</source>
-        <translation>violet bleuté éclatant</translation>
-    </message>
-    <message>
-        <source>strong violet</source>
-        <translation>violet bleuté soutenu</translation>
-    </message>
-    <message>
-        <source>deep violet</source>
-        <translation>violet bleuté profond</translation>
-    </message>
-    <message>
-        <source>very light violet</source>
-        <translation>violet bleuté très clair</translation>
-    </message>
-    <message>
-        <source>light violet</source>
-        <translation>violet bleuté clair</translation>
-    </message>
-    <message>
-        <source>moderate violet</source>
-        <translation>violet bleuté moyen</translation>
-    </message>
-    <message>
-        <source>dark violet</source>
-        <translation>violet bleuté foncé</translation>
-    </message>
-    <message>
-        <source>very pale violet</source>
-        <translation>violet bleuté très pâle</translation>
-    </message>
-    <message>
-        <source>pale violet</source>
-        <translation>violet bleuté pâle</translation>
-    </message>
-    <message>
-        <source>grayish violet</source>
-        <translation>violet bleuté grisâtre</translation>
-    </message>
-    <message>
-        <source>vivid purple</source>
-        <translation>violet vif</translation>
-    </message>
-    <message>
-        <source>brilliant purple</source>
-        <translation>violet éclatant</translation>
-    </message>
-    <message>
-        <source>strong purple</source>
-        <translation>violet soutenu</translation>
-    </message>
-    <message>
-        <source>deep purple</source>
-        <translation>violet profond</translation>
-    </message>
-    <message>
-        <source>very deep purple</source>
-        <translation>violet très profond</translation>
-    </message>
-    <message>
-        <source>very light purple</source>
-        <translation>violet très clair</translation>
     </message>
     <message>
         <source>light purple</source>
         <translation>violet clair</translation>
     </message>
     <message>
-        <source>moderate purple</source>
-        <translation>violet moyen</translation>
-    </message>
-    <message>
         <source>dark purple</source>
         <translation>violet foncé</translation>
-    </message>
-    <message>
-        <source>very dark purple</source>
-        <translation>violet très foncé</translation>
-    </message>
-    <message>
-        <source>very pale purple</source>
-        <translation>violet très pâle</translation>
     </message>
     <message>
         <source>pale purple</source>
         <translation>violet pâle</translation>
     </message>
     <message>
-        <source>grayish purple</source>
-        <translation>violet grisâtre</translation>
-    </message>
-    <message>
-        <source>dark grayish purple</source>
-        <translation>violet grisâtre foncé</translation>
-    </message>
-    <message>
-        <source>blackish purple</source>
-        <translation>violet noirâtre</translation>
-    </message>
-    <message>
-        <source>purplish white</source>
-        <translation>blanc violacé</translation>
-    </message>
-    <message>
-        <source>light purplish gray</source>
-        <translation>gris violacé clair</translation>
-    </message>
-    <message>
         <source>purplish gray</source>
         <translation>gris violacé</translation>
     </message>
     <message>
-        <source>dark purplish gray</source>
-        <translation>gris violacé foncé</translation>
-    </message>
-    <message>
         <source>purplish black</source>
         <translation>noir violacé</translation>
-    </message>
-    <message>
-        <source>vivid reddish purple</source>
-        <translation>violet rougeâtre vif</translation>
-    </message>
-    <message>
-        <source>strong reddish purple</source>
-        <translation>violet rougeâtre soutenu</translation>
-    </message>
-    <message>
-        <source>deep reddish purple</source>
-        <translation>violet rougeâtre profond</translation>
-    </message>
-    <message>
-        <source>very deep reddish purple</source>
-        <translation>violet rougeâtre très profond</translation>
-    </message>
-    <message>
-        <source>light reddish purple</source>
-        <translation>violet rougeâtre clair</translation>
-    </message>
-    <message>
-        <source>moderate reddish purple</source>
-        <translation>violet rougeâtre moyen</translation>
-    </message>
-    <message>
-        <source>dark reddish purple</source>
-        <translation>violet rougeâtre foncé</translation>
-    </message>
-    <message>
-        <source>very dark reddish purple</source>
-        <translation>violet rougeâtre très foncé</translation>
-    </message>
-    <message>
-        <source>pale reddish purple</source>
-        <translation>violet rougeâtre pâle</translation>
-    </message>
-    <message>
-        <source>grayish reddish purple</source>
-        <translation>violet rougeâtre grisâtre</translation>
-    </message>
-    <message>
-        <source>brilliant purplish pink</source>
-        <translation>rose violacé éclatant</translation>
-    </message>
-    <message>
-        <source>strong purplish pink</source>
-        <translation>rose violacé soutenu</translation>
-    </message>
-    <message>
-        <source>deep purplish pink</source>
-        <translation>rose violacé profond</translation>
-    </message>
-    <message>
-        <source>light purplish pink</source>
-        <translation>rose violacé clair</translation>
-    </message>
-    <message>
-        <source>moderate purplish pink</source>
-        <translation>rose violacé moyen</translation>
-    </message>
-    <message>
-        <source>dark purplish pink</source>
-        <translation>rose violacé foncé</translation>
-    </message>
-    <message>
-        <source>pale purplish pink</source>
-        <translation>rose violacé pâle</translation>
-    </message>
-    <message>
-        <source>grayish purplish pink</source>
-        <translation>rose violacé grisâtre</translation>
-    </message>
-    <message>
-        <source>vivid purplish red</source>
-        <translation>rouge violacé vif</translation>
-    </message>
-    <message>
-        <source>strong purplish red</source>
-        <translation>rouge violacé soutenu</translation>
-    </message>
-    <message>
-        <source>deep purplish red</source>
-        <translation>rouge violacé profond</translation>
-    </message>
-    <message>
-        <source>very deep purplish red</source>
-        <translation>rouge violacé très profond</translation>
-    </message>
-    <message>
-        <source>moderate purplish red</source>
-        <translation>rouge violacé moyen</translation>
-    </message>
-    <message>
-        <source>dark purplish red</source>
-        <translation>rouge violacé foncé</translation>
-    </message>
-    <message>
-        <source>very dark purplish red</source>
-        <translation>rouge violacé très foncé</translation>
-    </message>
-    <message>
-        <source>light grayish purplish red</source>
-        <translation>rouge violacé grisâtre clair</translation>
-    </message>
-    <message>
-        <source>grayish purplish red</source>
-        <translation>rouge violacé grisâtre</translation>
     </message>
     <message>
         <source>white</source>
@@ -1168,16 +248,136 @@
         <translation>gris clair</translation>
     </message>
     <message>
-        <source>medium gray</source>
-        <translation>gris moyen</translation>
-    </message>
-    <message>
         <source>dark gray</source>
         <translation>gris foncé</translation>
     </message>
     <message>
         <source>black</source>
         <translation>noir</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rouge clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>orange foncé</translation>
+    </message>
+    <message>
+        <source>reddish orange</source>
+        <translation>orange rougeâtre</translation>
+    </message>
+    <message>
+        <source>yellowish orange</source>
+        <translation>orange jaunâtre</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>mustard yellow</source>
+        <translation>jaune moutarde</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <translation>vert jaunâtre</translation>
+    </message>
+    <message>
+        <source>bluish green</source>
+        <translation>vert bleuté</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>bleu canard foncé</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavande</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>bright pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>reddish brown</source>
+        <translation>brun rougeâtre</translation>
+    </message>
+    <message>
+        <source>orangish brown</source>
+        <translation>brun orangé</translation>
+    </message>
+    <message>
+        <source>yellowish brown</source>
+        <translation>brun jaunâtre</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
     </message>
 </context>
 <context>

@@ -112,1052 +112,132 @@
 <context>
     <name>ColorName</name>
     <message>
-        <source>vivid pink</source>
-        <translation>rosa vivo</translation>
-    </message>
-    <message>
-        <source>strong pink</source>
-        <translation>rosa forte</translation>
-    </message>
-    <message>
-        <source>deep pink</source>
-        <translation>rosa profundo</translation>
-    </message>
-    <message>
         <source>light pink</source>
-        <translation>rosa claro</translation>
-    </message>
-    <message>
-        <source>moderate pink</source>
-        <translation>rosa médio</translation>
+        <translation>rosa-claro</translation>
     </message>
     <message>
         <source>dark pink</source>
-        <translation>rosa escuro</translation>
+        <translation>rosa-escuro</translation>
     </message>
     <message>
         <source>pale pink</source>
-        <translation>rosa pálido</translation>
-    </message>
-    <message>
-        <source>grayish pink</source>
-        <translation>rosa acinzentado</translation>
+        <translation>rosa-pálido</translation>
     </message>
     <message>
         <source>pinkish white</source>
-        <translation>branco rosado</translation>
+        <translation>branco-rosado</translation>
     </message>
     <message>
         <source>pinkish gray</source>
-        <translation>cinza rosado</translation>
-    </message>
-    <message>
-        <source>vivid red</source>
-        <translation>vermelho vivo</translation>
-    </message>
-    <message>
-        <source>strong red</source>
-        <translation>vermelho forte</translation>
-    </message>
-    <message>
-        <source>deep red</source>
-        <translation>vermelho profundo</translation>
-    </message>
-    <message>
-        <source>very deep red</source>
-        <translation>vermelho muito profundo</translation>
-    </message>
-    <message>
-        <source>moderate red</source>
-        <translation>vermelho médio</translation>
+        <translation>cinza-rosado</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation>vermelho escuro</translation>
-    </message>
-    <message>
-        <source>very dark red</source>
-        <translation>vermelho muito escuro</translation>
-    </message>
-    <message>
-        <source>light grayish red</source>
-        <translation>vermelho acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish red</source>
-        <translation>vermelho acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish red</source>
-        <translation>vermelho acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>blackish red</source>
-        <translation>vermelho enegrecido</translation>
-    </message>
-    <message>
-        <source>reddish gray</source>
-        <translation>cinza avermelhado</translation>
-    </message>
-    <message>
-        <source>dark reddish gray</source>
-        <translation>cinza avermelhado escuro</translation>
-    </message>
-    <message>
-        <source>reddish black</source>
-        <translation>preto avermelhado</translation>
-    </message>
-    <message>
-        <source>vivid yellowish pink</source>
-        <translation>rosa amarelado vivo</translation>
-    </message>
-    <message>
-        <source>strong yellowish pink</source>
-        <translation>rosa amarelado forte</translation>
-    </message>
-    <message>
-        <source>deep yellowish pink</source>
-        <translation>rosa amarelado profundo</translation>
-    </message>
-    <message>
-        <source>light yellowish pink</source>
-        <translation>rosa amarelado claro</translation>
-    </message>
-    <message>
-        <source>moderate yellowish pink</source>
-        <translation>rosa amarelado médio</translation>
-    </message>
-    <message>
-        <source>dark yellowish pink</source>
-        <translation>rosa amarelado escuro</translation>
-    </message>
-    <message>
-        <source>pale yellowish pink</source>
-        <translation>rosa amarelado pálido</translation>
-    </message>
-    <message>
-        <source>grayish yellowish pink</source>
-        <translation>rosa amarelado acinzentado</translation>
-    </message>
-    <message>
-        <source>brownish pink</source>
-        <translation>rosa amarronzado</translation>
-    </message>
-    <message>
-        <source>vivid reddish orange</source>
-        <translation>laranja avermelhado vivo</translation>
-    </message>
-    <message>
-        <source>strong reddish orange</source>
-        <translation>laranja avermelhado forte</translation>
-    </message>
-    <message>
-        <source>deep reddish orange</source>
-        <translation>laranja avermelhado profundo</translation>
-    </message>
-    <message>
-        <source>moderate reddish orange</source>
-        <translation>laranja avermelhado médio</translation>
-    </message>
-    <message>
-        <source>dark reddish orange</source>
-        <translation>laranja avermelhado escuro</translation>
-    </message>
-    <message>
-        <source>grayish reddish orange</source>
-        <translation>laranja avermelhado acinzentado</translation>
-    </message>
-    <message>
-        <source>strong reddish brown</source>
-        <translation>marrom avermelhado forte</translation>
-    </message>
-    <message>
-        <source>deep reddish brown</source>
-        <translation>marrom avermelhado profundo</translation>
-    </message>
-    <message>
-        <source>light reddish brown</source>
-        <translation>marrom avermelhado claro</translation>
-    </message>
-    <message>
-        <source>moderate reddish brown</source>
-        <translation>marrom avermelhado médio</translation>
-    </message>
-    <message>
-        <source>dark reddish brown</source>
-        <translation>marrom avermelhado escuro</translation>
-    </message>
-    <message>
-        <source>light grayish reddish brown</source>
-        <translation>marrom avermelhado acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish reddish brown</source>
-        <translation>marrom avermelhado acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish reddish brown</source>
-        <translation>marrom avermelhado acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>vivid orange</source>
-        <translation>laranja vivo</translation>
-    </message>
-    <message>
-        <source>brilliant orange</source>
-        <translation>laranja brilhante</translation>
-    </message>
-    <message>
-        <source>strong orange</source>
-        <translation>laranja forte</translation>
-    </message>
-    <message>
-        <source>deep orange</source>
-        <translation>laranja profundo</translation>
+        <translation>vermelho-escuro</translation>
     </message>
     <message>
         <source>light orange</source>
-        <translation>laranja claro</translation>
-    </message>
-    <message>
-        <source>moderate orange</source>
-        <translation>laranja médio</translation>
-    </message>
-    <message>
-        <source>brownish orange</source>
-        <translation>laranja amarronzado</translation>
-    </message>
-    <message>
-        <source>strong brown</source>
-        <translation>marrom forte</translation>
-    </message>
-    <message>
-        <source>deep brown</source>
-        <translation>marrom profundo</translation>
+        <translation>laranja-claro</translation>
     </message>
     <message>
         <source>light brown</source>
-        <translation>marrom claro</translation>
-    </message>
-    <message>
-        <source>moderate brown</source>
-        <translation>marrom médio</translation>
+        <translation>marrom-claro</translation>
     </message>
     <message>
         <source>dark brown</source>
-        <translation>marrom escuro</translation>
-    </message>
-    <message>
-        <source>light grayish brown</source>
-        <translation>marrom acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish brown</source>
-        <translation>marrom acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish brown</source>
-        <translation>marrom acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>light brownish gray</source>
-        <translation>cinza amarronzado claro</translation>
+        <translation>marrom-escuro</translation>
     </message>
     <message>
         <source>brownish gray</source>
-        <translation>cinza amarronzado</translation>
+        <translation>cinza-amarronzado</translation>
     </message>
     <message>
         <source>brownish black</source>
-        <translation>preto amarronzado</translation>
-    </message>
-    <message>
-        <source>vivid orange yellow</source>
-        <translation>amarelo alaranjado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant orange yellow</source>
-        <translation>amarelo alaranjado brilhante</translation>
-    </message>
-    <message>
-        <source>strong orange yellow</source>
-        <translation>amarelo alaranjado forte</translation>
-    </message>
-    <message>
-        <source>deep orange yellow</source>
-        <translation>amarelo alaranjado profundo</translation>
-    </message>
-    <message>
-        <source>light orange yellow</source>
-        <translation>amarelo alaranjado claro</translation>
-    </message>
-    <message>
-        <source>moderate orange yellow</source>
-        <translation>amarelo alaranjado médio</translation>
-    </message>
-    <message>
-        <source>dark orange yellow</source>
-        <translation>amarelo alaranjado escuro</translation>
-    </message>
-    <message>
-        <source>pale orange yellow</source>
-        <translation>amarelo alaranjado pálido</translation>
-    </message>
-    <message>
-        <source>strong yellowish brown</source>
-        <translation>marrom amarelado forte</translation>
-    </message>
-    <message>
-        <source>deep yellowish brown</source>
-        <translation>marrom amarelado profundo</translation>
-    </message>
-    <message>
-        <source>light yellowish brown</source>
-        <translation>marrom amarelado claro</translation>
-    </message>
-    <message>
-        <source>moderate yellowish brown</source>
-        <translation>marrom amarelado médio</translation>
-    </message>
-    <message>
-        <source>dark yellowish brown</source>
-        <translation>marrom amarelado escuro</translation>
-    </message>
-    <message>
-        <source>light grayish yellowish brown</source>
-        <translation>marrom amarelado acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish yellowish brown</source>
-        <translation>marrom amarelado acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish yellowish brown</source>
-        <translation>marrom amarelado acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>vivid yellow</source>
-        <translation>amarelo vivo</translation>
-    </message>
-    <message>
-        <source>brilliant yellow</source>
-        <translation>amarelo brilhante</translation>
-    </message>
-    <message>
-        <source>strong yellow</source>
-        <translation>amarelo forte</translation>
-    </message>
-    <message>
-        <source>deep yellow</source>
-        <translation>amarelo profundo</translation>
+        <translation>preto-amarronzado</translation>
     </message>
     <message>
         <source>light yellow</source>
-        <translation>amarelo claro</translation>
-    </message>
-    <message>
-        <source>moderate yellow</source>
-        <translation>amarelo médio</translation>
-    </message>
-    <message>
-        <source>dark yellow</source>
-        <translation>amarelo escuro</translation>
+        <translation>amarelo-claro</translation>
     </message>
     <message>
         <source>pale yellow</source>
-        <translation>amarelo pálido</translation>
-    </message>
-    <message>
-        <source>grayish yellow</source>
-        <translation>amarelo acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish yellow</source>
-        <translation>amarelo acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>yellowish white</source>
-        <translation>branco amarelado</translation>
-    </message>
-    <message>
-        <source>yellowish gray</source>
-        <translation>cinza amarelado</translation>
-    </message>
-    <message>
-        <source>light olive brown</source>
-        <translation>marrom-oliva claro</translation>
-    </message>
-    <message>
-        <source>moderate olive brown</source>
-        <translation>marrom-oliva médio</translation>
-    </message>
-    <message>
-        <source>dark olive brown</source>
-        <translation>marrom-oliva escuro</translation>
-    </message>
-    <message>
-        <source>vivid greenish yellow</source>
-        <translation>amarelo esverdeado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant greenish yellow</source>
-        <translation>amarelo esverdeado brilhante</translation>
-    </message>
-    <message>
-        <source>strong greenish yellow</source>
-        <translation>amarelo esverdeado forte</translation>
-    </message>
-    <message>
-        <source>deep greenish yellow</source>
-        <translation>amarelo esverdeado profundo</translation>
-    </message>
-    <message>
-        <source>light greenish yellow</source>
-        <translation>amarelo esverdeado claro</translation>
-    </message>
-    <message>
-        <source>moderate greenish yellow</source>
-        <translation>amarelo esverdeado médio</translation>
-    </message>
-    <message>
-        <source>dark greenish yellow</source>
-        <translation>amarelo esverdeado escuro</translation>
-    </message>
-    <message>
-        <source>pale greenish yellow</source>
-        <translation>amarelo esverdeado pálido</translation>
-    </message>
-    <message>
-        <source>grayish greenish yellow</source>
-        <translation>amarelo esverdeado acinzentado</translation>
-    </message>
-    <message>
-        <source>light olive</source>
-        <translation>oliva claro</translation>
-    </message>
-    <message>
-        <source>moderate olive</source>
-        <translation>oliva médio</translation>
-    </message>
-    <message>
-        <source>dark olive</source>
-        <translation>oliva escuro</translation>
-    </message>
-    <message>
-        <source>light grayish olive</source>
-        <translation>oliva acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish olive</source>
-        <translation>oliva acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish olive</source>
-        <translation>oliva acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>light olive gray</source>
-        <translation>cinza-oliva claro</translation>
-    </message>
-    <message>
-        <source>olive gray</source>
-        <translation>cinza-oliva</translation>
-    </message>
-    <message>
-        <source>olive black</source>
-        <translation>preto-oliva</translation>
-    </message>
-    <message>
-        <source>vivid yellow green</source>
-        <translation>verde-amarelo vivo</translation>
-    </message>
-    <message>
-        <source>brilliant yellow green</source>
-        <translation>verde-amarelo brilhante</translation>
-    </message>
-    <message>
-        <source>strong yellow green</source>
-        <translation>verde-amarelo forte</translation>
-    </message>
-    <message>
-        <source>deep yellow green</source>
-        <translation>verde-amarelo profundo</translation>
-    </message>
-    <message>
-        <source>light yellow green</source>
-        <translation>verde-amarelo claro</translation>
-    </message>
-    <message>
-        <source>moderate yellow green</source>
-        <translation>verde-amarelo médio</translation>
-    </message>
-    <message>
-        <source>pale yellow green</source>
-        <translation>verde-amarelo pálido</translation>
-    </message>
-    <message>
-        <source>grayish yellow green</source>
-        <translation>verde-amarelo acinzentado</translation>
-    </message>
-    <message>
-        <source>strong olive green</source>
-        <translation>verde-oliva forte</translation>
-    </message>
-    <message>
-        <source>deep olive green</source>
-        <translation>verde-oliva profundo</translation>
-    </message>
-    <message>
-        <source>moderate olive green</source>
-        <translation>verde-oliva médio</translation>
-    </message>
-    <message>
-        <source>dark olive green</source>
-        <translation>verde-oliva escuro</translation>
-    </message>
-    <message>
-        <source>grayish olive green</source>
-        <translation>verde-oliva acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish olive green</source>
-        <translation>verde-oliva acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>vivid yellowish green</source>
-        <translation>verde amarelado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant yellowish green</source>
-        <translation>verde amarelado brilhante</translation>
-    </message>
-    <message>
-        <source>strong yellowish green</source>
-        <translation>verde amarelado forte</translation>
-    </message>
-    <message>
-        <source>deep yellowish green</source>
-        <translation>verde amarelado profundo</translation>
-    </message>
-    <message>
-        <source>very deep yellowish green</source>
-        <translation>verde amarelado muito profundo</translation>
-    </message>
-    <message>
-        <source>very light yellowish green</source>
-        <translation>verde amarelado muito claro</translation>
-    </message>
-    <message>
-        <source>light yellowish green</source>
-        <translation>verde amarelado claro</translation>
-    </message>
-    <message>
-        <source>moderate yellowish green</source>
-        <translation>verde amarelado médio</translation>
-    </message>
-    <message>
-        <source>dark yellowish green</source>
-        <translation>verde amarelado escuro</translation>
-    </message>
-    <message>
-        <source>very dark yellowish green</source>
-        <translation>verde amarelado muito escuro</translation>
-    </message>
-    <message>
-        <source>vivid green</source>
-        <translation>verde vivo</translation>
-    </message>
-    <message>
-        <source>brilliant green</source>
-        <translation>verde brilhante</translation>
-    </message>
-    <message>
-        <source>strong green</source>
-        <translation>verde forte</translation>
-    </message>
-    <message>
-        <source>deep green</source>
-        <translation>verde profundo</translation>
-    </message>
-    <message>
-        <source>very light green</source>
-        <translation>verde muito claro</translation>
+        <translation>amarelo-pálido</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation>verde claro</translation>
-    </message>
-    <message>
-        <source>moderate green</source>
-        <translation>verde médio</translation>
+        <translation>verde-claro</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation>verde escuro</translation>
-    </message>
-    <message>
-        <source>very dark green</source>
-        <translation>verde muito escuro</translation>
-    </message>
-    <message>
-        <source>very pale green</source>
-        <translation>verde muito pálido</translation>
+        <translation>verde-escuro</translation>
     </message>
     <message>
         <source>pale green</source>
-        <translation>verde pálido</translation>
+        <translation>verde-pálido</translation>
     </message>
     <message>
         <source>grayish green</source>
-        <translation>verde acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish green</source>
-        <translation>verde acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>blackish green</source>
-        <translation>verde enegrecido</translation>
+        <translation>verde-acinzentado</translation>
     </message>
     <message>
         <source>greenish white</source>
-        <translation>branco esverdeado</translation>
-    </message>
-    <message>
-        <source>light greenish gray</source>
-        <translation>cinza esverdeado claro</translation>
+        <translation>branco-esverdeado</translation>
     </message>
     <message>
         <source>greenish gray</source>
-        <translation>cinza esverdeado</translation>
-    </message>
-    <message>
-        <source>dark greenish gray</source>
-        <translation>cinza esverdeado escuro</translation>
+        <translation>cinza-esverdeado</translation>
     </message>
     <message>
         <source>greenish black</source>
-        <translation>preto esverdeado</translation>
-    </message>
-    <message>
-        <source>vivid bluish green</source>
-        <translation>verde azulado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant bluish green</source>
-        <translation>verde azulado brilhante</translation>
-    </message>
-    <message>
-        <source>strong bluish green</source>
-        <translation>verde azulado forte</translation>
-    </message>
-    <message>
-        <source>deep bluish green</source>
-        <translation>verde azulado profundo</translation>
-    </message>
-    <message>
-        <source>very light bluish green</source>
-        <translation>verde azulado muito claro</translation>
-    </message>
-    <message>
-        <source>light bluish green</source>
-        <translation>verde azulado claro</translation>
-    </message>
-    <message>
-        <source>moderate bluish green</source>
-        <translation>verde azulado médio</translation>
-    </message>
-    <message>
-        <source>dark bluish green</source>
-        <translation>verde azulado escuro</translation>
-    </message>
-    <message>
-        <source>very dark bluish green</source>
-        <translation>verde azulado muito escuro</translation>
-    </message>
-    <message>
-        <source>vivid greenish blue</source>
-        <translation>azul esverdeado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant greenish blue</source>
-        <translation>azul esverdeado brilhante</translation>
-    </message>
-    <message>
-        <source>strong greenish blue</source>
-        <translation>azul esverdeado forte</translation>
-    </message>
-    <message>
-        <source>deep greenish blue</source>
-        <translation>azul esverdeado profundo</translation>
-    </message>
-    <message>
-        <source>very light greenish blue</source>
-        <translation>azul esverdeado muito claro</translation>
-    </message>
-    <message>
-        <source>light greenish blue</source>
-        <translation>azul esverdeado claro</translation>
-    </message>
-    <message>
-        <source>moderate greenish blue</source>
-        <translation>azul esverdeado médio</translation>
-    </message>
-    <message>
-        <source>dark greenish blue</source>
-        <translation>azul esverdeado escuro</translation>
-    </message>
-    <message>
-        <source>very dark greenish blue</source>
-        <translation>azul esverdeado muito escuro</translation>
-    </message>
-    <message>
-        <source>vivid blue</source>
-        <translation>azul vivo</translation>
-    </message>
-    <message>
-        <source>brilliant blue</source>
-        <translation>azul brilhante</translation>
-    </message>
-    <message>
-        <source>strong blue</source>
-        <translation>azul forte</translation>
-    </message>
-    <message>
-        <source>deep blue</source>
-        <translation>azul profundo</translation>
-    </message>
-    <message>
-        <source>very light blue</source>
-        <translation>azul muito claro</translation>
+        <translation>preto-esverdeado</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation>azul claro</translation>
-    </message>
-    <message>
-        <source>moderate blue</source>
-        <translation>azul médio</translation>
+        <translation>azul-claro</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation>azul escuro</translation>
-    </message>
-    <message>
-        <source>very pale blue</source>
-        <translation>azul muito pálido</translation>
+        <translation>azul-escuro</translation>
     </message>
     <message>
         <source>pale blue</source>
-        <translation>azul pálido</translation>
+        <translation>azul-pálido</translation>
     </message>
     <message>
         <source>grayish blue</source>
-        <translation>azul acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish blue</source>
-        <translation>azul acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>blackish blue</source>
-        <translation>azul enegrecido</translation>
+        <translation>azul-acinzentado</translation>
     </message>
     <message>
         <source>bluish white</source>
-        <translation>branco azulado</translation>
-    </message>
-    <message>
-        <source>light bluish gray</source>
-        <translation>cinza azulado claro</translation>
+        <translation>branco-azulado</translation>
     </message>
     <message>
         <source>bluish gray</source>
-        <translation>cinza azulado</translation>
-    </message>
-    <message>
-        <source>dark bluish gray</source>
-        <translation>cinza azulado escuro</translation>
+        <translation>cinza-azulado</translation>
     </message>
     <message>
         <source>bluish black</source>
-        <translation>preto azulado</translation>
-    </message>
-    <message>
-        <source>vivid purplish blue</source>
-        <translation>azul arroxeado vivo</translation>
-    </message>
-    <message>
-        <source>brilliant purplish blue</source>
-        <translation>azul arroxeado brilhante</translation>
-    </message>
-    <message>
-        <source>strong purplish blue</source>
-        <translation>azul arroxeado forte</translation>
-    </message>
-    <message>
-        <source>deep purplish blue</source>
-        <translation>azul arroxeado profundo</translation>
-    </message>
-    <message>
-        <source>very light purplish blue</source>
-        <translation>azul arroxeado muito claro</translation>
-    </message>
-    <message>
-        <source>light purplish blue</source>
-        <translation>azul arroxeado claro</translation>
-    </message>
-    <message>
-        <source>moderate purplish blue</source>
-        <translation>azul arroxeado médio</translation>
-    </message>
-    <message>
-        <source>dark purplish blue</source>
-        <translation>azul arroxeado escuro</translation>
-    </message>
-    <message>
-        <source>very pale purplish blue</source>
-        <translation>azul arroxeado muito pálido</translation>
-    </message>
-    <message>
-        <source>pale purplish blue</source>
-        <translation>azul arroxeado pálido</translation>
-    </message>
-    <message>
-        <source>grayish purplish blue</source>
-        <translation>azul arroxeado acinzentado</translation>
-    </message>
-    <message>
-        <source>vivid violet</source>
-        <translation>violeta vivo</translation>
-    </message>
-    <message>
-        <source>brilliant violet</source>
-        <translation>violeta brilhante</translation>
-    </message>
-    <message>
-        <source>strong violet</source>
-        <translation>violeta forte</translation>
-    </message>
-    <message>
-        <source>deep violet</source>
-        <translation>violeta profundo</translation>
-    </message>
-    <message>
-        <source>very light violet</source>
-        <translation>violeta muito claro</translation>
-    </message>
-    <message>
-        <source>light violet</source>
-        <translation>violeta claro</translation>
-    </message>
-    <message>
-        <source>moderate violet</source>
-        <translation>violeta médio</translation>
-    </message>
-    <message>
-        <source>dark violet</source>
-        <translation>violeta escuro</translation>
-    </message>
-    <message>
-        <source>very pale violet</source>
-        <translation>violeta muito pálido</translation>
-    </message>
-    <message>
-        <source>pale violet</source>
-        <translation>violeta pálido</translation>
-    </message>
-    <message>
-        <source>grayish violet</source>
-        <translation>violeta acinzentado</translation>
-    </message>
-    <message>
-        <source>vivid purple</source>
-        <translation>roxo vivo</translation>
-    </message>
-    <message>
-        <source>brilliant purple</source>
-        <translation>roxo brilhante</translation>
-    </message>
-    <message>
-        <source>strong purple</source>
-        <translation>roxo forte</translation>
-    </message>
-    <message>
-        <source>deep purple</source>
-        <translation>roxo profundo</translation>
-    </message>
-    <message>
-        <source>very deep purple</source>
-        <translation>roxo muito profundo</translation>
-    </message>
-    <message>
-        <source>very light purple</source>
-        <translation>roxo muito claro</translation>
+        <translation>preto-azulado</translation>
     </message>
     <message>
         <source>light purple</source>
-        <translation>roxo claro</translation>
-    </message>
-    <message>
-        <source>moderate purple</source>
-        <translation>roxo médio</translation>
+        <translation>roxo-claro</translation>
     </message>
     <message>
         <source>dark purple</source>
-        <translation>roxo escuro</translation>
-    </message>
-    <message>
-        <source>very dark purple</source>
-        <translation>roxo muito escuro</translation>
-    </message>
-    <message>
-        <source>very pale purple</source>
-        <translation>roxo muito pálido</translation>
+        <translation>roxo-escuro</translation>
     </message>
     <message>
         <source>pale purple</source>
-        <translation>roxo pálido</translation>
-    </message>
-    <message>
-        <source>grayish purple</source>
-        <translation>roxo acinzentado</translation>
-    </message>
-    <message>
-        <source>dark grayish purple</source>
-        <translation>roxo acinzentado escuro</translation>
-    </message>
-    <message>
-        <source>blackish purple</source>
-        <translation>roxo enegrecido</translation>
-    </message>
-    <message>
-        <source>purplish white</source>
-        <translation>branco arroxeado</translation>
-    </message>
-    <message>
-        <source>light purplish gray</source>
-        <translation>cinza arroxeado claro</translation>
+        <translation>roxo-pálido</translation>
     </message>
     <message>
         <source>purplish gray</source>
-        <translation>cinza arroxeado</translation>
-    </message>
-    <message>
-        <source>dark purplish gray</source>
-        <translation>cinza arroxeado escuro</translation>
+        <translation>cinza-arroxeado</translation>
     </message>
     <message>
         <source>purplish black</source>
-        <translation>preto arroxeado</translation>
-    </message>
-    <message>
-        <source>vivid reddish purple</source>
-        <translation>roxo avermelhado vivo</translation>
-    </message>
-    <message>
-        <source>strong reddish purple</source>
-        <translation>roxo avermelhado forte</translation>
-    </message>
-    <message>
-        <source>deep reddish purple</source>
-        <translation>roxo avermelhado profundo</translation>
-    </message>
-    <message>
-        <source>very deep reddish purple</source>
-        <translation>roxo avermelhado muito profundo</translation>
-    </message>
-    <message>
-        <source>light reddish purple</source>
-        <translation>roxo avermelhado claro</translation>
-    </message>
-    <message>
-        <source>moderate reddish purple</source>
-        <translation>roxo avermelhado médio</translation>
-    </message>
-    <message>
-        <source>dark reddish purple</source>
-        <translation>roxo avermelhado escuro</translation>
-    </message>
-    <message>
-        <source>very dark reddish purple</source>
-        <translation>roxo avermelhado muito escuro</translation>
-    </message>
-    <message>
-        <source>pale reddish purple</source>
-        <translation>roxo avermelhado pálido</translation>
-    </message>
-    <message>
-        <source>grayish reddish purple</source>
-        <translation>roxo avermelhado acinzentado</translation>
-    </message>
-    <message>
-        <source>brilliant purplish pink</source>
-        <translation>rosa arroxeado brilhante</translation>
-    </message>
-    <message>
-        <source>strong purplish pink</source>
-        <translation>rosa arroxeado forte</translation>
-    </message>
-    <message>
-        <source>deep purplish pink</source>
-        <translation>rosa arroxeado profundo</translation>
-    </message>
-    <message>
-        <source>light purplish pink</source>
-        <translation>rosa arroxeado claro</translation>
-    </message>
-    <message>
-        <source>moderate purplish pink</source>
-        <translation>rosa arroxeado médio</translation>
-    </message>
-    <message>
-        <source>dark purplish pink</source>
-        <translation>rosa arroxeado escuro</translation>
-    </message>
-    <message>
-        <source>pale purplish pink</source>
-        <translation>rosa arroxeado pálido</translation>
-    </message>
-    <message>
-        <source>grayish purplish pink</source>
-        <translation>rosa arroxeado acinzentado</translation>
-    </message>
-    <message>
-        <source>vivid purplish red</source>
-        <translation>vermelho arroxeado vivo</translation>
-    </message>
-    <message>
-        <source>strong purplish red</source>
-        <translation>vermelho arroxeado forte</translation>
-    </message>
-    <message>
-        <source>deep purplish red</source>
-        <translation>vermelho arroxeado profundo</translation>
-    </message>
-    <message>
-        <source>very deep purplish red</source>
-        <translation>vermelho arroxeado muito profundo</translation>
-    </message>
-    <message>
-        <source>moderate purplish red</source>
-        <translation>vermelho arroxeado médio</translation>
-    </message>
-    <message>
-        <source>dark purplish red</source>
-        <translation>vermelho arroxeado escuro</translation>
-    </message>
-    <message>
-        <source>very dark purplish red</source>
-        <translation>vermelho arroxeado muito escuro</translation>
-    </message>
-    <message>
-        <source>light grayish purplish red</source>
-        <translation>vermelho arroxeado acinzentado claro</translation>
-    </message>
-    <message>
-        <source>grayish purplish red</source>
-        <translation>vermelho arroxeado acinzentado</translation>
+        <translation>preto-arroxeado</translation>
     </message>
     <message>
         <source>white</source>
@@ -1165,19 +245,139 @@
     </message>
     <message>
         <source>light gray</source>
-        <translation>cinza claro</translation>
-    </message>
-    <message>
-        <source>medium gray</source>
-        <translation>cinza médio</translation>
+        <translation>cinza-claro</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation>cinza escuro</translation>
+        <translation>cinza-escuro</translation>
     </message>
     <message>
         <source>black</source>
         <translation>preto</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>vermelho-claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>laranja-escuro</translation>
+    </message>
+    <message>
+        <source>reddish orange</source>
+        <translation>laranja-avermelhado</translation>
+    </message>
+    <message>
+        <source>yellowish orange</source>
+        <translation>laranja-amarelado</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>mustard yellow</source>
+        <translation>amarelo-mostarda</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde-vivo</translation>
+    </message>
+    <message>
+        <source>lime green</source>
+        <translation>verde-limão</translation>
+    </message>
+    <message>
+        <source>yellowish green</source>
+        <translation>verde-amarelado</translation>
+    </message>
+    <message>
+        <source>bluish green</source>
+        <translation>verde-azulado</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>azul-petróleo</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>azul-petróleo escuro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>azul-marinho</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>bright pink</source>
+        <translation>rosa-choque</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>reddish brown</source>
+        <translation>marrom-avermelhado</translation>
+    </message>
+    <message>
+        <source>orangish brown</source>
+        <translation>marrom-alaranjado</translation>
+    </message>
+    <message>
+        <source>yellowish brown</source>
+        <translation>marrom-amarelado</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordô</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>bege</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
     </message>
 </context>
 <context>

@@ -7,30 +7,32 @@
 #include <QRgb>
 #include <QString>
 
-// Names of colors from the ISCC-NBS system's 267 level-3 categories ("vivid red", "dark
-// grayish blue", "pinkish white", "black"). The categories are numbered as in the system,
-// 1 to 267.
+// Names of colors as people say them ("red", "light blue", "navy blue", "bluish black"), from
+// the answers of a large survey in which people named colors shown on their own screens
+// (data/color-naming/, src/color/color_vocabulary.h). Names are numbered from 0.
 namespace color_naming {
 
-constexpr int CategoryCount = 267;
+int nameCount();
 
-// The category whose centroid is nearest to the color in OKLab. A color without visible
-// chroma is only ever white, light gray, medium gray, dark gray or black.
-int categoryOf(QRgb rgb);
+// The number of the color's name.
+int nameIndexOf(QRgb rgb);
 
-// The category's name in English, as the system writes it and the catalogs translate it.
-const char *sourceName(int category);
+// The name in English, as the vocabulary writes it and the catalogs translate it.
+const char *sourceName(int index);
 
-// The category's name in the user's language, in lower case as inside a sentence.
-QString name(int category);
+// The name in the user's language, in lower case as inside a sentence.
+QString name(int index);
+
+// A color that gets the name.
+QRgb typicalColor(int index);
 
 // A name that starts a line or a sentence: its first letter in upper case.
 QString capitalized(const QString &name);
 
-// The name of the color's category in the user's language.
+// The color's name in the user's language.
 inline QString nameOf(QRgb rgb)
 {
-    return name(categoryOf(rgb));
+    return name(nameIndexOf(rgb));
 }
 
 } // namespace color_naming
