@@ -5,6 +5,7 @@
 #include "session/desktop_session.h"
 #include "session/display_probes.h"
 #include "session/platform_choice.h"
+#include "session/runtime_directory.h"
 #include "session/session_bus.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -54,11 +56,14 @@ struct FakeDisplays : DisplayProbes
 class Peer
 {
 public:
-    enum Behaviour { Silent, HangUp, Reply };
-    enum class Transport { Unix, Tcp };
+    // Stream: sends without end once it has read something, never a line end.
+    enum Behaviour { Silent, HangUp, Reply, Stream };
+    enum class Transport { Unix, Tcp, Abstract };
 
-    // A Unix socket in a folder of its own, or TCP on the loopback.
-    explicit Peer(Behaviour behaviour, QByteArray reply = {}, Transport transport = Transport::Unix)
+    // A Unix socket in a folder of its own (named name there, bytes), an abstract one, or TCP
+    // on the loopback.
+    explicit Peer(Behaviour behaviour, QByteArray reply = {}, Transport transport = Transport::Unix,
+                  const QByteArray &name = "socket")
         : m_behaviour(behaviour), m_reply(std::move(reply))
     {
         if (transport == Transport::Tcp) {
@@ -76,12 +81,17 @@ public:
             }
         } else {
             m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            m_address = m_folder.filePath(u"socket"_s);
+            const bool abstract = transport == Transport::Abstract;
+            m_path = abstract ? "tovrin-test-" + QByteArray::number(getpid()) + '-' + name
+                              : QFile::encodeName(m_folder.path()) + '/' + name;
+            m_address = QFile::decodeName(m_path);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            qstrncpy(address.sun_path, QFile::encodeName(m_address).constData(),
-                     sizeof address.sun_path);
-            bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+            qstrncpy(address.sun_path + (abstract ? 1 : 0), m_path.constData(),
+                     sizeof address.sun_path - 1);
+            bind(m_fd, reinterpret_cast<sockaddr *>(&address),
+                 abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + m_path.size())
+                          : socklen_t(sizeof address));
         }
         listen(m_fd, 4);
         m_thread = std::thread([this] { serve(); });
@@ -91,8 +101,13 @@ public:
         m_stop = true;
         m_thread.join();
         ::close(m_fd);
+        // QTemporaryDir removes only names that are UTF-8.
+        if (m_folder.isValid() && m_path.startsWith('/'))
+            ::unlink(m_path.constData());
     }
     QString address() const { return m_address; }
+    // A Unix socket's file name, or its abstract name, as bytes.
+    QByteArray path() const { return m_path; }
     int port() const { return m_port; }
 
 private:
@@ -114,6 +129,11 @@ private:
             char buffer[512];
             if (recv(client, buffer, sizeof buffer, 0) <= 0)
                 break;
+            while (m_behaviour == Stream && !m_stop) {
+                const QByteArray more(4096, 'A');
+                if (send(client, more.constData(), size_t(more.size()), MSG_NOSIGNAL) < 0)
+                    break;
+            }
             if (m_behaviour == Reply && !m_reply.isEmpty()) {
                 send(client, m_reply.constData(), size_t(m_reply.size()), MSG_NOSIGNAL);
                 m_reply.clear();
@@ -126,6 +146,7 @@ private:
     Behaviour m_behaviour;
     QByteArray m_reply;
     QTemporaryDir m_folder;
+    QByteArray m_path;
     QString m_address;
     int m_port = 0;
     int m_fd = -1;
@@ -162,7 +183,6 @@ QByteArray registryReply(const QStringList &interfaces)
 enum class TitleBars { Compositor, Client };
 enum class WaylandPlugin { Installed, Missing };
 enum class AsksX11 { Yes, No };
-enum class BusAnswers { Yes, No };
 
 } // namespace
 
@@ -172,7 +192,7 @@ Q_DECLARE_METATYPE(Peer::Transport)
 Q_DECLARE_METATYPE(TitleBars)
 Q_DECLARE_METATYPE(WaylandPlugin)
 Q_DECLARE_METATYPE(AsksX11)
-Q_DECLARE_METATYPE(BusAnswers)
+Q_DECLARE_METATYPE(BusAnswer)
 
 class TestSession : public QObject
 {
@@ -187,6 +207,7 @@ private Q_SLOTS:
     void x11ProbeOfASilentDisplay();
     void busProbe_data();
     void busProbe();
+    void runtimeDirectory();
     void qtCommandLine_data();
     void qtCommandLine();
 };
@@ -386,40 +407,90 @@ void TestSession::x11ProbeOfASilentDisplay()
 void TestSession::busProbe_data()
 {
     QTest::addColumn<Peer::Behaviour>("behaviour");
-    // %1: the peer's socket, %2: the same with escapes, %3: its TCP port
-    QTest::addColumn<QString>("address");
     QTest::addColumn<Peer::Transport>("transport");
-    QTest::addColumn<BusAnswers>("answers");
+    // The peer's socket's name in its folder (bytes; an abstract one's is made unique)
+    QTest::addColumn<QByteArray>("name");
+    // %1: the peer's socket, %2: the same with every byte escaped, %3: its TCP port
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<BusAnswer>("answer");
 
-    const Peer::Behaviour reply = Peer::Reply, silent = Peer::Silent;
-    const Peer::Transport local = Peer::Transport::Unix, tcp = Peer::Transport::Tcp;
-    const BusAnswers answers = BusAnswers::Yes, fails = BusAnswers::No;
-    QTest::newRow("a bus") << reply << u"unix:path=%1"_s << local << answers;
-    QTest::newRow("a bus, escaped path") << reply << u"unix:guid=00,path=%2"_s << local << answers;
+    const Peer::Behaviour reply = Peer::Reply, silent = Peer::Silent, stream = Peer::Stream;
+    const Peer::Transport local = Peer::Transport::Unix, tcp = Peer::Transport::Tcp,
+                          abstract = Peer::Transport::Abstract;
+    const BusAnswer answers = BusAnswer::Answers, fails = BusAnswer::Silent,
+                    starts = BusAnswer::WouldStartAProgram;
+    const QByteArray socket = "socket";
+    QTest::newRow("a bus") << reply << local << socket << "unix:path=%1"_ba << answers;
+    QTest::newRow("a bus, escaped path")
+        << reply << local << socket << "unix:guid=00,path=%2"_ba << answers;
+    QTest::newRow("a socket name that is not UTF-8") << reply << local << "bus-\xff\xfe"_ba
+                                                     << "unix:path=%2"_ba << answers;
+    QTest::newRow("an abstract socket")
+        << reply << abstract << socket << "unix:abstract=%1"_ba << answers;
+    QTest::newRow("a path with @ is a file, not the abstract socket")
+        << reply << abstract << socket << "unix:path=@%1"_ba << fails;
     QTest::newRow("takes the connection, never answers")
-        << silent << u"unix:path=%1"_s << local << fails;
-    QTest::newRow("no such socket") << reply << u"unix:path=%1-gone"_s << local << fails;
+        << silent << local << socket << "unix:path=%1"_ba << fails;
+    QTest::newRow("sends without end, no line")
+        << stream << local << socket << "unix:path=%1"_ba << fails;
+    QTest::newRow("no such socket") << reply << local << socket << "unix:path=%1-gone"_ba << fails;
     QTest::newRow("silent, then a bus that is gone")
-        << silent << u"unix:path=%1;unix:path=/nonexistent/bus"_s << local << fails;
-    QTest::newRow("over TCP") << reply << u"tcp:host=127.0.0.1,port=%3"_s << tcp << answers;
-    QTest::newRow("silent over TCP") << silent << u"tcp:host=127.0.0.1,port=%3"_s << tcp << fails;
+        << silent << local << socket << "unix:path=%1;unix:path=/nonexistent/bus"_ba << fails;
+    QTest::newRow("over TCP") << reply << tcp << socket << "tcp:host=127.0.0.1,port=%3"_ba
+                              << answers;
+    QTest::newRow("over TCP to localhost")
+        << reply << tcp << socket << "tcp:host=localhost,port=%3"_ba << answers;
+    QTest::newRow("silent over TCP")
+        << silent << tcp << socket << "tcp:host=127.0.0.1,port=%3"_ba << fails;
+    // Looking a name up could wait on DNS with no deadline: libdbus is left to it.
+    QTest::newRow("a host name to look up")
+        << silent << tcp << socket << "tcp:host=bus.invalid,port=%3"_ba << answers;
     QTest::newRow("a transport that cannot be asked")
-        << silent << u"launchd:env=X"_s << local << answers;
+        << silent << local << socket << "launchd:env=X"_ba << answers;
+    QTest::newRow("autolaunch") << silent << local << socket << "autolaunch:"_ba << starts;
+    QTest::newRow("a program to run")
+        << silent << local << socket << "unixexec:path=/bin/true"_ba << starts;
+    QTest::newRow("a bus before autolaunch")
+        << reply << local << socket << "unix:path=%1;autolaunch:"_ba << answers;
+    QTest::newRow("a silent bus, then autolaunch")
+        << silent << local << socket << "unix:path=%1;autolaunch:"_ba << starts;
 }
 
 void TestSession::busProbe()
 {
     QFETCH(Peer::Behaviour, behaviour);
-    QFETCH(QString, address);
     QFETCH(Peer::Transport, transport);
-    const Peer bus(behaviour, "OK 1234deadbeef\r\n", transport);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, address);
+    const Peer bus(behaviour, "OK 1234deadbeef\r\n", transport, name);
     QElapsedTimer clock;
     clock.start();
-    address.replace(u"%1"_s, bus.address())
-        .replace(u"%2"_s, QString(bus.address()).replace(u"/"_s, u"%2f"_s))
-        .replace(u"%3"_s, QString::number(bus.port()));
-    QTEST(busAnswers(address, 400ms) ? BusAnswers::Yes : BusAnswers::No, "answers");
+    address.replace("%1", bus.path())
+        .replace("%2", bus.path().toPercentEncoding({}, "/abcdefghijklmnopqrstuvwxyz"))
+        .replace("%3", QByteArray::number(bus.port()));
+    QTEST(busAnswers(address, 400ms), "answer");
     QVERIFY(clock.elapsed() < 900);
+}
+
+void TestSession::runtimeDirectory()
+{
+    // What Qt would take as it is; anything else it would make or replace.
+    QTemporaryDir folder;
+    const QByteArray base = QFile::encodeName(folder.path());
+    QVERIFY(::chmod(base.constData(), 0700) == 0);
+    QVERIFY(usableRuntimeDirectory(base));
+    QVERIFY(!usableRuntimeDirectory(base + "/missing"));
+    QVERIFY(!usableRuntimeDirectory(""));
+    QVERIFY(!usableRuntimeDirectory("relative"));
+    QVERIFY(::chmod(base.constData(), 0755) == 0);
+    QVERIFY(!usableRuntimeDirectory(base));
+    QVERIFY(::chmod(base.constData(), 0700) == 0);
+    QVERIFY(::symlink(base.constData(), (base + "/link").constData()) == 0);
+    QVERIFY(!usableRuntimeDirectory(base + "/link"));
+    QFile file(folder.filePath(u"file"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(!usableRuntimeDirectory(base + "/file"));
+    QVERIFY(!usableRuntimeDirectory("/proc/self"));
 }
 
 void TestSession::qtCommandLine_data()

@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "session/desktop_session.h"
 #include "session/display_probes.h"
+#include "session/runtime_directory.h"
 #include "session/session_bus.h"
 #include "style/program_style.h"
 #include "support/translations.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -36,7 +38,9 @@ int main(int argc, char *argv[])
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
+    std::optional<RuntimeDirectoryLeftAlone> runtimeDirectoryLeftAlone(std::in_place);
     QApplication app(qtArgc, qtArgv.data());
+    runtimeDirectoryLeftAlone.reset();
     QApplication::setApplicationName(QStringLiteral("tovrin-color-picker"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tovrin Color Picker"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrin.ColorPicker"));

@@ -206,7 +206,8 @@ WaylandAnswer SystemDisplayProbes::wayland(const QString &display)
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return {Answer::Answers, true};
     const auto deadline = std::chrono::steady_clock::now() + Deadline;
-    SocketConnection socket = connectUnixSocket(waylandSocketPath(display), deadline);
+    SocketConnection socket =
+        connectUnixSocket(QFile::encodeName(waylandSocketPath(display)), UnixName::File, deadline);
     if (!socket.isOpen())
         return {socket.timedOut() ? Answer::Silent : Answer::Refused, false};
 

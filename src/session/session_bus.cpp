@@ -6,9 +6,9 @@
 
 #include "session/socket_io.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QUrl>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -22,31 +22,45 @@ namespace {
 // waiting: a second, as for the displays, before a bus counts as none.
 constexpr std::chrono::milliseconds BusDeadline{1000};
 
-// The key=value pairs of one address entry, values unescaped (%xx).
-QString addressValue(const QString &entry, const QString &key)
+// A server's first line is a few dozen bytes: more without a line end is no bus.
+constexpr qsizetype MaxReply = 4096;
+
+// The value of key in one address entry (transport:key=value,...), its %xx escapes decoded:
+// an address value is bytes, a socket's name need not be UTF-8.
+QByteArray addressValue(const QByteArray &entry, const QByteArray &key)
 {
-    const QString pairs = entry.section(u':', 1);
-    for (const QString &pair : pairs.split(u',', Qt::SkipEmptyParts)) {
-        if (pair.section(u'=', 0, 0) == key)
-            return QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
+    const qsizetype colon = entry.indexOf(':');
+    if (colon < 0)
+        return {};
+    for (const QByteArray &pair : entry.sliced(colon + 1).split(',')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0 && pair.first(equals) == key)
+            return QByteArray::fromPercentEncoding(pair.sliced(equals + 1));
     }
     return {};
 }
 
-enum class EntryAnswer { Answers, Silent, Unknown };
+enum class EntryAnswer { Answers, Silent, Starts, Unknown };
 
-EntryAnswer entryAnswers(const QString &entry, SocketConnection::Deadline deadline)
+EntryAnswer entryAnswers(const QByteArray &entry, SocketConnection::Deadline deadline)
 {
-    const QString transport = entry.section(u':', 0, 0);
+    const QByteArray transport = entry.first(qMax(entry.indexOf(':'), 0));
     SocketConnection bus;
-    if (transport == u"unix"_s) {
-        const QString path = addressValue(entry, u"path"_s);
-        const QString abstract = addressValue(entry, u"abstract"_s);
+    if (transport == "unix") {
+        const QByteArray path = addressValue(entry, "path");
+        const QByteArray abstract = addressValue(entry, "abstract");
         if (path.isEmpty() && abstract.isEmpty())
             return EntryAnswer::Unknown; // a server's listening address, not a client's
-        bus = connectUnixSocket(path.isEmpty() ? u'@' + abstract : path, deadline);
-    } else if (transport == u"tcp"_s) {
-        bus = connectTcp(addressValue(entry, u"host"_s), addressValue(entry, u"port"_s), deadline);
+        bus = path.isEmpty() ? connectUnixSocket(abstract, UnixName::Abstract, deadline)
+                             : connectUnixSocket(path, UnixName::File, deadline);
+    } else if (transport == "autolaunch" || transport == "unixexec") {
+        // libdbus would start a program (dbus-launch, or the one named) to reach such a bus.
+        return EntryAnswer::Starts;
+    } else if (transport == "tcp") {
+        const QByteArray host = addressValue(entry, "host");
+        if (!isNumericHost(host))
+            return EntryAnswer::Unknown;
+        bus = connectTcp(host, addressValue(entry, "port"), deadline);
     } else {
         return EntryAnswer::Unknown;
     }
@@ -58,7 +72,7 @@ EntryAnswer entryAnswers(const QString &entry, SocketConnection::Deadline deadli
     QByteArray reply;
     while (!reply.contains("\r\n")) {
         const QByteArray more = bus.receive(deadline);
-        if (more.isEmpty())
+        if (more.isEmpty() || reply.size() + more.size() > MaxReply)
             return EntryAnswer::Silent;
         reply += more;
     }
@@ -67,14 +81,19 @@ EntryAnswer entryAnswers(const QString &entry, SocketConnection::Deadline deadli
 
 } // namespace
 
-bool busAnswers(const QString &address, std::chrono::milliseconds deadline)
+BusAnswer busAnswers(const QByteArray &address, std::chrono::milliseconds deadline)
 {
     const auto until = std::chrono::steady_clock::now() + deadline;
     bool anyKnown = false;
-    for (const QString &entry : address.split(u';', Qt::SkipEmptyParts)) {
+    // Entries are tried in order, as libdbus tries them.
+    for (const QByteArray &entry : address.split(';')) {
+        if (entry.isEmpty())
+            continue;
         switch (entryAnswers(entry, until)) {
         case EntryAnswer::Answers:
-            return true;
+            return BusAnswer::Answers;
+        case EntryAnswer::Starts:
+            return BusAnswer::WouldStartAProgram;
         case EntryAnswer::Unknown:
             continue;
         case EntryAnswer::Silent:
@@ -82,24 +101,34 @@ bool busAnswers(const QString &address, std::chrono::milliseconds deadline)
             break;
         }
     }
-    return !anyKnown;
+    return anyKnown ? BusAnswer::Silent : BusAnswer::Answers;
 }
 
 void settleSessionBus()
 {
-    QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (address.isEmpty()) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty() && QFileInfo(runtime + u"/bus"_s).exists())
-            address = u"unix:path="_s + runtime + u"/bus"_s;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo::exists(QFile::decodeName(runtime + "/bus")))
+            address = "unix:path=" + runtime.toPercentEncoding("/") + "/bus";
     }
-    if (address.isEmpty() || address.startsWith(u"disabled:"_s)) {
+    if (address.isEmpty() || address.startsWith("disabled:")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         return;
     }
-    if (busAnswers(address, BusDeadline))
+    switch (busAnswers(address, BusDeadline)) {
+    case BusAnswer::Answers:
         return;
-    qCWarning(lcSession, "the session bus at %s does not answer; going on without one",
-              qPrintable(address));
+    case BusAnswer::Silent:
+        qCWarning(lcSession, "the session bus at %s does not answer; going on without one",
+                  address.constData());
+        break;
+    case BusAnswer::WouldStartAProgram:
+        qCWarning(lcSession,
+                  "the session bus at %s is reached by starting a program; going on "
+                  "without one",
+                  address.constData());
+        break;
+    }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

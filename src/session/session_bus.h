@@ -4,13 +4,16 @@
 
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <chrono>
 
+enum class BusAnswer { Answers, Silent, WouldStartAProgram };
+
 // Whether a D-Bus server at address (a ;-separated list, as in DBUS_SESSION_BUS_ADDRESS)
-// starts authenticating a client within the deadline. An address whose transport cannot be
-// asked this way (launchd, systemd ...) counts as answering.
-bool busAnswers(const QString &address, std::chrono::milliseconds deadline);
+// starts authenticating a client within the deadline, also against a server that sends
+// without end. An address whose transport cannot be asked this way (launchd, systemd ...)
+// counts as answering; autolaunch: and unixexec: would have libdbus start a program.
+BusAnswer busAnswers(const QByteArray &address, std::chrono::milliseconds deadline);
 
 // Settles the session bus before Qt connects to one. Qt's accessibility bridge connects from
 // the first widget, synchronously, with D-Bus's 25 s timeout per call: a bus that takes the

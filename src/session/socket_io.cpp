@@ -4,6 +4,9 @@
 
 #include "session/socket_io.h"
 
+#include <QByteArrayList>
+
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -92,6 +95,11 @@ bool SocketConnection::send(const QByteArray &bytes, Deadline deadline)
 
 QByteArray SocketConnection::receive(Deadline deadline)
 {
+    // A peer that keeps sending must not keep the caller past its deadline.
+    if (std::chrono::steady_clock::now() >= deadline) {
+        m_timedOut = true;
+        return {};
+    }
     char buffer[4096];
     while (isOpen()) {
         const ssize_t now = ::recv(m_fd, buffer, sizeof buffer, 0);
@@ -121,34 +129,52 @@ SocketConnection startConnect(int family, const sockaddr *address, socklen_t len
 
 } // namespace
 
-SocketConnection connectUnixSocket(const QString &path, SocketConnection::Deadline deadline)
+SocketConnection connectUnixSocket(const QByteArray &name, UnixName kind,
+                                   SocketConnection::Deadline deadline)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const bool abstract = path.startsWith(u'@');
-    const QByteArray bytes = (abstract ? path.mid(1) : path).toLocal8Bit();
+    const bool abstract = kind == UnixName::Abstract;
     const size_t offset = abstract ? 1 : 0; // the abstract name follows a zero byte
-    if (bytes.isEmpty() || offset + size_t(bytes.size()) >= sizeof address.sun_path)
+    if (name.isEmpty() || offset + size_t(name.size()) >= sizeof address.sun_path ||
+        (!abstract && name.contains('\0')))
         return {};
-    std::memcpy(address.sun_path + offset, bytes.constData(), size_t(bytes.size()));
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(bytes.size()) +
+    std::memcpy(address.sun_path + offset, name.constData(), size_t(name.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(name.size()) +
                                   (abstract ? 0 : 1));
     return startConnect(AF_UNIX, reinterpret_cast<const sockaddr *>(&address), length, deadline);
 }
 
-SocketConnection connectTcp(const QString &host, const QString &port,
+bool isNumericHost(const QByteArray &host)
+{
+    in6_addr address{};
+    return host.isEmpty() || host == "localhost" ||
+           inet_pton(AF_INET, host.constData(), &address) == 1 ||
+           inet_pton(AF_INET6, host.constData(), &address) == 1;
+}
+
+SocketConnection connectTcp(const QByteArray &host, const QByteArray &port,
                             SocketConnection::Deadline deadline)
 {
+    if (!isNumericHost(host))
+        return {};
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo *found = nullptr;
-    if (getaddrinfo(host.isEmpty() ? "localhost" : host.toLocal8Bit().constData(),
-                    port.toLocal8Bit().constData(), &hints, &found) != 0)
+    hints.ai_flags = AI_NUMERICSERV | AI_NUMERICHOST;
+    const bool local = host.isEmpty() || host == "localhost";
+    if (port.contains('\0') || host.contains('\0'))
         return {};
+    addrinfo *found = nullptr;
     SocketConnection connection;
-    for (addrinfo *each = found; each && !connection.isOpen(); each = each->ai_next)
-        connection = startConnect(each->ai_family, each->ai_addr, each->ai_addrlen, deadline);
-    freeaddrinfo(found);
+    for (const QByteArray &numeric :
+         local ? QByteArrayList{"127.0.0.1", "::1"} : QByteArrayList{host}) {
+        if (connection.isOpen() ||
+            getaddrinfo(numeric.constData(), port.constData(), &hints, &found) != 0)
+            continue;
+        for (addrinfo *each = found; each && !connection.isOpen(); each = each->ai_next)
+            connection = startConnect(each->ai_family, each->ai_addr, each->ai_addrlen, deadline);
+        freeaddrinfo(found);
+        found = nullptr;
+    }
     return connection;
 }

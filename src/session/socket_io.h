@@ -31,7 +31,8 @@ public:
     // Connects a non-blocking socket; false when connecting failed or timed out.
     bool finishConnect(Deadline deadline);
     bool send(const QByteArray &bytes, Deadline deadline);
-    // What arrives next; empty when the peer hung up, something failed or time ran out.
+    // What arrives next; empty when the peer hung up, something failed or time ran out, also
+    // when the deadline has passed with bytes still coming.
     QByteArray receive(Deadline deadline);
     // Whether the socket became ready for the poll events (POLLIN, POLLOUT) in time.
     bool waitFor(short events, Deadline deadline);
@@ -43,7 +44,12 @@ private:
     bool m_timedOut = false;
 };
 
-// path names a file; a path that starts with '@' names the abstract socket without it.
-SocketConnection connectUnixSocket(const QString &path, SocketConnection::Deadline deadline);
-SocketConnection connectTcp(const QString &host, const QString &port,
+// A socket by its file name, or by its name in the abstract namespace; either is bytes.
+enum class UnixName { File, Abstract };
+SocketConnection connectUnixSocket(const QByteArray &name, UnixName kind,
+                                   SocketConnection::Deadline deadline);
+// An IPv4 or IPv6 address, or localhost (or nothing, which means it): what connectTcp takes.
+bool isNumericHost(const QByteArray &host);
+// Only numeric hosts: a name lookup would wait on DNS with no deadline.
+SocketConnection connectTcp(const QByteArray &host, const QByteArray &port,
                             SocketConnection::Deadline deadline);

@@ -7,7 +7,8 @@
 # hang, also where a display takes the connection and never answers; a platform the user names
 # is taken as Qt takes it, and the one chosen is the one Qt uses; Qt's own command-line options
 # are not taken; a session bus that does not answer holds nothing back; and without a session
-# bus the program starts no bus daemon and writes nothing.
+# bus, with one reached by starting a program, or with a runtime folder that is not there, the
+# program starts nothing and writes nothing.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -151,4 +152,30 @@ if grep -E 'dbus-launch|dbus-daemon' "$WORK/trace"; then
     fail "without a session bus the program started a bus daemon"
 fi
 [ ! -e "$HOME/.dbus" ] || fail "without a session bus something wrote $HOME/.dbus"
+
+# Nothing written, nothing started, whatever the environment names: a runtime folder that is
+# not there (Qt would make it, or /tmp/runtime-$USER in its place) and a bus reached by
+# starting a program (autolaunch: runs dbus-launch, which writes ~/.dbus).
+mkdir -p "$WORK/tmp"
+for runtime in "$WORK/no-runtime" ""; do
+    strace -f -qq -e trace=execve,mkdir,mkdirat,creat,open,openat -o "$WORK/trace" \
+        env XDG_RUNTIME_DIR="$runtime" TMPDIR="$WORK/tmp" DBUS_SESSION_BUS_ADDRESS=autolaunch: \
+        "$app" >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    wait_for 20 window_shown || fail "with XDG_RUNTIME_DIR='$runtime' the window did not appear"
+    close_window "$(main_window)"
+    wait_exit
+    [ "$EXIT_STATUS" = 0 ] || fail "with XDG_RUNTIME_DIR='$runtime' the program ended with $EXIT_STATUS"
+    started=$(grep -E 'execve\(' "$WORK/trace" | grep -v -E "execve\(\"($(command -v env)|$app)\"" || true)
+    [ -z "$started" ] || fail "with XDG_RUNTIME_DIR='$runtime' the program started: $started"
+    made=$(grep -E '(mkdir|mkdirat|creat)\(.* = 0$|O_CREAT.* = [0-9]+$' "$WORK/trace" || true)
+    [ -z "$made" ] || fail "with XDG_RUNTIME_DIR='$runtime' the program made: $made"
+    [ ! -e "$WORK/no-runtime" ] && [ -z "$(ls -A "$WORK/tmp")" ] && [ ! -e "$HOME/.dbus" ] ||
+        fail "with XDG_RUNTIME_DIR='$runtime' something was written: $(ls -A "$WORK" "$WORK/tmp")"
+    grep -q "tovrin.session: the session bus at autolaunch: is reached by starting a program" \
+        "$WORK/app.err" || fail "the autolaunch bus was not reported: $(cat "$WORK/app.err")"
+    if grep -q QStandardPaths "$WORK/app.err"; then
+        fail "Qt's runtime folder lookup was heard: $(cat "$WORK/app.err")"
+    fi
+done
 echo "e2e_startup: ok"
