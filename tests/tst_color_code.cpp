@@ -34,6 +34,12 @@ void TestColorCode::parse_data()
     QTest::newRow("own code, any case") << u"0XabCDefFf"_s << 0xABCDEF;
     QTest::newRow("pasted with blanks") << u" 0xABCDEFFF"_s << 0xABCDEF;
     QTest::newRow("tabs and blanks") << u"\t #123456 \t"_s << 0x123456;
+    QTest::newRow("a copied line") << u"#123456\n"_s << 0x123456;
+    QTest::newRow("a copied line, CRLF") << u"0x123456FF\r\n"_s << 0x123456;
+    QTest::newRow("line break before") << u"\n#123456"_s << 0x123456;
+    QTest::newRow("three digits") << u"#0aF"_s << 0x00AAFF;
+    QTest::newRow("eight digits, alpha ignored") << u"#0080FF80"_s << 0x0080FF;
+    QTest::newRow("eight digits, no alpha") << u"#12345600"_s << 0x123456;
     QTest::newRow("black") << u"000000"_s << 0x000000;
     QTest::newRow("white") << u"#ffffff"_s << 0xFFFFFF;
 
@@ -45,7 +51,12 @@ void TestColorCode::parse_data()
     QTest::newRow("own code without FF") << u"0x0080FF00"_s << -1;
     QTest::newRow("own code cut short") << u"0x0080FF"_s << -1;
     QTest::newRow("blank inside") << u"#12 3456"_s << -1;
-    QTest::newRow("line break around") << u"\n#123456"_s << -1;
+    QTest::newRow("line break inside") << u"#123\n456"_s << -1;
+    QTest::newRow("two lines") << u"#123456\n#654321"_s << -1;
+    QTest::newRow("three bare digits") << u"123"_s << -1;
+    QTest::newRow("four digits") << u"#1234"_s << -1;
+    QTest::newRow("eight bare digits") << u"12345678"_s << -1;
+    QTest::newRow("a long text starting with a code") << u"#123456"_s + QString(100000, u'x') << -1;
     QTest::newRow("two hashes") << u"##123456"_s << -1;
     QTest::newRow("sign") << u"+123456"_s << -1;
     QTest::newRow("full-width digits") << u"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16"_s << -1;

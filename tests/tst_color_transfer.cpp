@@ -255,7 +255,10 @@ void TestColorTransfer::decode_data()
     QTest::newRow("text: blanks around") << textOnly(u" \t#ABCDEF "_s) << 0xABCDEF;
     QTest::newRow("text: a word") << textOnly(u"red"_s) << -1;
     QTest::newRow("text: code without FF") << textOnly(u"0x0080FF00"_s) << -1;
-    QTest::newRow("text: line break") << textOnly(u"#0080FF\n"_s) << -1;
+    QTest::newRow("text: a copied line") << textOnly(u"#0080FF\n"_s) << 0x0080FF;
+    QTest::newRow("text: two lines") << textOnly(u"#0080FF\n#FF0000\n"_s) << -1;
+    QTest::newRow("text: #rgb") << textOnly(u"#08f"_s) << 0x0088FF;
+    QTest::newRow("text: #rrggbbaa") << textOnly(u"#0080FF40"_s) << 0x0080FF;
     QTest::newRow("text: css") << textOnly(u"rgb(0,128,255)"_s) << -1;
     QTest::newRow("image alone") << imageOnly() << -1;
     QTest::newRow("a file") << fileOnly() << -1;

@@ -33,33 +33,55 @@ static int hexDigitValue(QChar c)
     return -1;
 }
 
-static std::optional<QRgb> sixDigits(QStringView digits)
+// The value of hexadecimal digits, or nothing where one is not a digit.
+static std::optional<quint32> hexValue(QStringView digits)
 {
-    if (digits.size() != 6)
-        return std::nullopt;
-    QRgb rgb = 0;
+    quint32 value = 0;
     for (QChar c : digits) {
-        const int value = hexDigitValue(c);
-        if (value < 0)
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
             return std::nullopt;
-        rgb = (rgb << 4) | static_cast<QRgb>(value);
+        value = (value << 4) | quint32(digit);
     }
-    return qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return value;
 }
 
 std::optional<QRgb> parseColorCode(QStringView text)
 {
-    // Only blanks and tabs: a line break or other space inside a paste is not a color.
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && isBlank(text.front()))
+    // Whitespace around, as a copied line brings; none inside.
+    const auto isSpace = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+    };
+    while (!text.isEmpty() && isSpace(text.front()))
         text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
+    while (!text.isEmpty() && isSpace(text.back()))
         text.chop(1);
+    // No code is longer than 10 characters: the rest need not be looked at.
+    if (text.size() > 10)
+        return std::nullopt;
 
-    if (text.startsWith(u'#'))
-        return sixDigits(text.sliced(1));
+    if (text.startsWith(u'#')) {
+        const QStringView digits = text.sliced(1);
+        const auto value = hexValue(digits);
+        if (!value)
+            return std::nullopt;
+        switch (digits.size()) {
+        case 3: // #RGB: each digit twice
+            return qRgb(int((*value >> 8) & 0xF) * 0x11, int((*value >> 4) & 0xF) * 0x11,
+                        int(*value & 0xF) * 0x11);
+        case 6:
+            return qRgb(int(*value >> 16), int((*value >> 8) & 0xFF), int(*value & 0xFF));
+        case 8: // #RRGGBBAA: the color, whatever its alpha
+            return qRgb(int(*value >> 24), int((*value >> 16) & 0xFF), int((*value >> 8) & 0xFF));
+        default:
+            return std::nullopt;
+        }
+    }
     if (text.size() == 10 && text.startsWith(u"0x"_s, Qt::CaseInsensitive) &&
         text.endsWith(u"ff"_s, Qt::CaseInsensitive))
-        return sixDigits(text.sliced(2, 6));
-    return sixDigits(text);
+        text = text.sliced(2, 6);
+    const auto value = text.size() == 6 ? hexValue(text) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return qRgb(int(*value >> 16), int((*value >> 8) & 0xFF), int(*value & 0xFF));
 }

@@ -17,6 +17,8 @@ QString colorCode(const QString &hexRed, const QString &hexGreen, const QString 
 // A color as the dialog and assistive tools name it: #RRGGBB, letters in upper case.
 QString colorName(const QColor &color);
 
-// Reads a typed or pasted color: #RRGGBB, RRGGBB or this program's own 0xRRGGBBFF, letters in
-// either case, with blanks and tabs around it. Anything else is no color.
+// Reads a typed or pasted color: #RRGGBB, #RGB, #RRGGBBAA (alpha ignored), RRGGBB or this
+// program's own 0xRRGGBBFF, letters in either case, with whitespace around it (a copied line
+// ends in a line break). Anything else is no color; only the first few characters of a long
+// text are looked at.
 std::optional<QRgb> parseColorCode(QStringView text);

@@ -4,6 +4,8 @@
 
 #include "color_dialog/color_dialog.h"
 
+#include "x11/selection_requests.h"
+
 #include "accessibility/quiet_updates.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
@@ -93,6 +95,8 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
         (QAccessible::installFactory(&accessibleColorDialog), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(u"colorDialog"_s);
+    // Selected text in the dialog makes the program a selection owner.
+    guardSelectionRequests();
     //: The color dialog's title
     setWindowTitle(tr("Color"));
     setWindowModality(Qt::WindowModal);

@@ -5,6 +5,7 @@
 #include "color_transfer/color_drag_source.h"
 
 #include "color_transfer/color_mime.h"
+#include "x11/selection_requests.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,6 +63,7 @@ bool ColorDragSource::eventFilter(QObject *watched, QEvent *event)
 
 void ColorDragSource::copyToClipboard(const QColor &color)
 {
+    guardSelectionRequests();
     QGuiApplication::clipboard()->setMimeData(color_mime::encode(color));
 }
 

@@ -13,6 +13,7 @@
 #include "style/fixed_font.h"
 #include "swatch/swatch.h"
 #include "x11/lost_window_watch.h"
+#include "x11/selection_requests.h"
 
 #include <QIcon>
 #include <QImage>
@@ -84,6 +85,8 @@ Form1::Form1(ColorChooser *chooser)
     auto *windowWatch = new LostWindowWatch(this);
     windowWatch->watch(this);
     connect(windowWatch, &LostWindowWatch::windowLost, this, &QWidget::close);
+    // Selecting the code makes the program the owner of the primary selection.
+    guardSelectionRequests();
 }
 
 void Form1::showColorName()

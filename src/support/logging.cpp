@@ -6,3 +6,4 @@
 
 Q_LOGGING_CATEGORY(lcHandlers, "tovrin.handlers", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcScreenPicking, "tovrin.screenpicking", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTransfer, "tovrin.transfer", QtWarningMsg)

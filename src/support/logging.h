@@ -10,3 +10,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcHandlers)
 // Why the screen could not be read or the pointer held, in more detail than the user's line.
 Q_DECLARE_LOGGING_CATEGORY(lcScreenPicking)
+// What other programs asked of the selections or gave by drag and drop and the clipboard that
+// was refused or came too late, and why.
+Q_DECLARE_LOGGING_CATEGORY(lcTransfer)
