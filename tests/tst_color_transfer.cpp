@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -164,6 +165,27 @@ std::pair<bool, bool> dropOn(QWidget *target, const QMimeData &data)
             drop.isAccepted() && drop.dropAction() == Qt::CopyAction};
 }
 
+// Data that writes down every fetch of a format, as another program would be asked for it.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable QStringList fetches;
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        fetches << format;
+        return QMimeData::retrieveData(format, type);
+    }
+};
+
+// The dialog's line on a paste, a drop or a screen pick; empty while hidden.
+QString statusLine(const QWidget *dialog)
+{
+    const auto *line = child<QLabel>(dialog, u"screenStatus"_s);
+    return line->isVisible() ? line->text() : QString();
+}
+
 QPushButton *okButton(const QWidget *dialog)
 {
     for (auto *button : dialog->findChildren<QPushButton *>()) {
@@ -204,8 +226,9 @@ private Q_SLOTS:
     void dropBecomesTheCurrentColor();
     void refusedDropsChangeNothing_data();
     void refusedDropsChangeNothing();
-    void pasteOutsideTheHexField_data();
-    void pasteOutsideTheHexField();
+    void paste_data();
+    void paste();
+    void eachFormatFetchedOnce();
     void okConfirmsADropAndCancelDoesNot();
 
 private:
@@ -483,14 +506,17 @@ void TestColorTransfer::dropBecomesTheCurrentColor()
 
 void TestColorTransfer::refusedDropsChangeNothing_data()
 {
+    // A drag is judged by its formats alone: text could be a color, so the target shows it
+    // would take it, and the drop itself is refused once its data is seen.
     QTest::addColumn<QString>("target");
     QTest::addColumn<Offer>("offer");
+    QTest::addColumn<bool>("entered");
     for (const char *target : {"preview", "hueSaturationField", "hexEdit", "customColor0"}) {
         const QString name = QString::fromLatin1(target);
-        QTest::addRow("%s, a word", target) << name << textOnly(u"blue"_s);
-        QTest::addRow("%s, broken x-color", target) << name << xColor(QByteArray(3, '\1'));
-        QTest::addRow("%s, image", target) << name << imageOnly();
-        QTest::addRow("%s, file", target) << name << fileOnly();
+        QTest::addRow("%s, a word", target) << name << textOnly(u"blue"_s) << true;
+        QTest::addRow("%s, broken x-color", target) << name << xColor(QByteArray(3, '\1')) << true;
+        QTest::addRow("%s, image", target) << name << imageOnly() << false;
+        QTest::addRow("%s, file", target) << name << fileOnly() << false;
     }
 }
 
@@ -498,49 +524,67 @@ void TestColorTransfer::refusedDropsChangeNothing()
 {
     QFETCH(QString, target);
     QFETCH(Offer, offer);
+    QFETCH(bool, entered);
     auto *widget = child<QWidget>(m_dialog, target);
     QCOMPARE(m_dialog->currentColor(), QColor(Qt::red));
 
-    const auto [entered, dropped] = dropOn(widget, *offer.mimeData());
-    QVERIFY(!entered);
+    const auto [didEnter, dropped] = dropOn(widget, *offer.mimeData());
+    QCOMPARE(didEnter, entered);
     QVERIFY(!dropped);
     // A drop that is refused on entering may still come (the platform decides): it too is
     // refused.
-    QDropEvent drop(widget->rect().center(), Qt::CopyAction, offer.mimeData().get(), Qt::LeftButton,
+    const auto data = offer.mimeData();
+    QDropEvent drop(widget->rect().center(), Qt::CopyAction, data.get(), Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
     QVERIFY(!drop.isAccepted());
+    // Said where the drag was taken and its drop then refused; refused at once, it says nothing
+    // (the pointer showed it).
+    QCOMPARE(statusLine(m_dialog), entered ? u"What was dropped is no color."_s : QString());
 
     QCOMPARE(m_dialog->currentColor(), QColor(Qt::red));
     QCOMPARE(hexEdit(m_dialog)->text(), u"#FF0000"_s);
     QCOMPARE(child<ColorWell>(m_dialog, u"customColor0"_s)->color(), QColor(Qt::white));
 }
 
-void TestColorTransfer::pasteOutsideTheHexField_data()
+void TestColorTransfer::paste_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Offer>("clipboard");
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("hexText");
+    QTest::addColumn<QString>("status");
     const Offer gtkOnly = xColor(gtkXColor(AzureColor));
-    QTest::newRow("well, x-color") << u"basicColor0"_s << gtkOnly << AzureColor << u"#0080FF"_s;
-    QTest::newRow("hue field, code")
-        << u"hueSaturationField"_s << textOnly(u"0x0080FFFF"_s) << AzureColor << u"#0080FF"_s;
-    QTest::newRow("number box, x-color") << u"redSpin"_s << gtkOnly << AzureColor << u"#0080FF"_s;
+    const QString noColor = u"The clipboard holds no color."_s;
+    QTest::newRow("well, x-color")
+        << u"basicColor0"_s << gtkOnly << AzureColor << u"#0080FF"_s << QString();
+    QTest::newRow("hue field, code") << u"hueSaturationField"_s << textOnly(u"0x0080FFFF"_s)
+                                     << AzureColor << u"#0080FF"_s << QString();
+    QTest::newRow("number box, x-color")
+        << u"redSpin"_s << gtkOnly << AzureColor << u"#0080FF"_s << QString();
     QTest::newRow("OK button, ours") << u"okButton"_s << qtColor(AzureColor, u"0x0080FFFF"_s, true)
-                                     << AzureColor << u"#0080FF"_s;
+                                     << AzureColor << u"#0080FF"_s << QString();
+    QTest::newRow("well, a copied line")
+        << u"basicColor0"_s << textOnly(u"#0080FF\n"_s) << AzureColor << u"#0080FF"_s << QString();
     QTest::newRow("well, no color")
-        << u"basicColor0"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"#FF0000"_s;
-    // The hex field pastes text its own way; x-color alone, no text, would wipe it.
+        << u"basicColor0"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"#FF0000"_s << noColor;
+    QTest::newRow("well, nothing")
+        << u"basicColor0"_s << Offer() << QColor(Qt::red) << u"#FF0000"_s << noColor;
+    // In the hex field a color is the dialog's color; a short line of other text is pasted as
+    // text, as a field does; a long text or several lines change nothing.
     QTest::newRow("hex field, x-color alone")
-        << u"hexEdit"_s << gtkOnly << AzureColor << u"#0080FF"_s;
-    QTest::newRow("hex field, a word")
-        << u"hexEdit"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"blue"_s;
+        << u"hexEdit"_s << gtkOnly << AzureColor << u"#0080FF"_s << QString();
     QTest::newRow("hex field, code")
-        << u"hexEdit"_s << textOnly(u"0x0080FFFF"_s) << AzureColor << u"0x0080FFFF"_s;
+        << u"hexEdit"_s << textOnly(u"0x0080FFFF"_s) << AzureColor << u"#0080FF"_s << QString();
+    QTest::newRow("hex field, a word")
+        << u"hexEdit"_s << textOnly(u"blue"_s) << QColor(Qt::red) << u"blue"_s << QString();
+    QTest::newRow("hex field, a long text") << u"hexEdit"_s << textOnly(QString(100000, u'x'))
+                                            << QColor(Qt::red) << u"#FF0000"_s << noColor;
+    QTest::newRow("hex field, two lines")
+        << u"hexEdit"_s << textOnly(u"ab\ncd"_s) << QColor(Qt::red) << u"#FF0000"_s << noColor;
 }
 
-void TestColorTransfer::pasteOutsideTheHexField()
+void TestColorTransfer::paste()
 {
     QFETCH(QString, focus);
     QFETCH(Offer, clipboard);
@@ -551,13 +595,55 @@ void TestColorTransfer::pasteOutsideTheHexField()
     QGuiApplication::clipboard()->setMimeData(clipboard.mimeData().release());
     m_dialog->activateWindow();
     focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
     if (focus == u"hexEdit"_s)
         hexEdit(m_dialog)->selectAll();
     QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+    // The clipboard is read after the key, from the event loop.
+    QFETCH(QString, status);
+    QTRY_COMPARE(hexEdit(m_dialog)->text(), hexText);
+    QTRY_COMPARE(statusLine(m_dialog), status);
     QCOMPARE(m_dialog->currentColor(), color);
-    QCOMPARE(hexEdit(m_dialog)->text(), hexText);
     if (focus == u"redSpin"_s)
         QCOMPARE(child<QSpinBox>(m_dialog, focus)->value(), color.red());
+}
+
+void TestColorTransfer::eachFormatFetchedOnce()
+{
+    // Dragging over every target of the dialog fetches nothing; the drop fetches its format
+    // once; Ctrl+V reads the clipboard once, however deep the focused widget.
+    CountingMimeData data;
+    data.setData(color_mime::XColorType, gtkXColor(AzureColor));
+    data.setText(u"#123456"_s);
+    const QList<QWidget *> targets = {child<QWidget>(m_dialog, u"preview"_s),
+                                      child<QWidget>(m_dialog, u"hueSaturationField"_s),
+                                      hexEdit(m_dialog), child<QWidget>(m_dialog, u"basicColor5"_s),
+                                      child<QWidget>(m_dialog, u"customColor3"_s)};
+    for (QWidget *target : targets) {
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+    }
+    QCOMPARE(data.fetches, QStringList());
+    QVERIFY(dropOn(targets.first(), data).second);
+    QCOMPARE(data.fetches, QStringList{color_mime::XColorType});
+    QCOMPARE(m_dialog->currentColor(), AzureColor);
+
+    auto *clipboard = new CountingMimeData;
+    clipboard->setText(u"#123456"_s);
+    QGuiApplication::clipboard()->setMimeData(clipboard);
+    auto *spin = child<QSpinBox>(m_dialog, u"greenSpin"_s);
+    m_dialog->activateWindow();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(m_dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(clipboard->fetches, QStringList{u"text/plain"_s});
 }
 
 void TestColorTransfer::okConfirmsADropAndCancelDoesNot()

@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ColorDropTarget</name>
+    <message>
+        <source>What was dropped is no color.</source>
+        <translation>Was abgelegt wurde, ist keine Farbe.</translation>
+    </message>
+</context>
+<context>
     <name>ColorEditor</name>
     <message>
         <source>Hue</source>
@@ -378,6 +385,17 @@
     <message>
         <source>gray</source>
         <translation>Grau</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaste</name>
+    <message>
+        <source>The clipboard holds no color.</source>
+        <translation>Die Zwischenablage enthält keine Farbe.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer in time.</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ColorDropTarget</name>
+    <message>
+        <source>What was dropped is no color.</source>
+        <translation>Lo que se soltó no es un color.</translation>
+    </message>
+</context>
+<context>
     <name>ColorEditor</name>
     <message>
         <source>Hue</source>
@@ -378,6 +385,17 @@
     <message>
         <source>gray</source>
         <translation>gris</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaste</name>
+    <message>
+        <source>The clipboard holds no color.</source>
+        <translation>El portapapeles no contiene ningún color.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer in time.</source>
+        <translation>El programa que tiene el portapapeles no respondió a tiempo.</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ColorDropTarget</name>
+    <message>
+        <source>What was dropped is no color.</source>
+        <translation>Ce qui a été déposé n&apos;est pas une couleur.</translation>
+    </message>
+</context>
+<context>
     <name>ColorEditor</name>
     <message>
         <source>Hue</source>
@@ -378,6 +385,17 @@
     <message>
         <source>gray</source>
         <translation>gris</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaste</name>
+    <message>
+        <source>The clipboard holds no color.</source>
+        <translation>Le presse-papiers ne contient aucune couleur.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer in time.</source>
+        <translation>Le programme qui détient le presse-papiers n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
 <context>

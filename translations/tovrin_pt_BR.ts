@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ColorDropTarget</name>
+    <message>
+        <source>What was dropped is no color.</source>
+        <translation>O que foi solto não é uma cor.</translation>
+    </message>
+</context>
+<context>
     <name>ColorEditor</name>
     <message>
         <source>Hue</source>
@@ -378,6 +385,17 @@
     <message>
         <source>gray</source>
         <translation>cinza</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPaste</name>
+    <message>
+        <source>The clipboard holds no color.</source>
+        <translation>A área de transferência não contém nenhuma cor.</translation>
+    </message>
+    <message>
+        <source>The program that holds the clipboard did not answer in time.</source>
+        <translation>O programa que detém a área de transferência não respondeu a tempo.</translation>
     </message>
 </context>
 <context>

@@ -22,13 +22,17 @@ int main(int argc, char *argv[])
     // waits for ever on one that takes the connection and never answers: check first, within
     // a deadline, and say it in one line.
     SystemDisplayProbes probes;
-    const PlatformChoice choice = choosePlatform(readDisplayRequest(argc, argv), probes);
+    const DisplayRequest request = readDisplayRequest(argc, argv);
+    const PlatformChoice choice = choosePlatform(request, probes);
     if (!choice.problem.isEmpty()) {
         std::fprintf(stderr, "tovrin-color-picker: %s\n", qPrintable(choice.problem));
         return EXIT_FAILURE;
     }
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform.toLocal8Bit());
+    // Qt takes -display; the program's own X connection (the clipboard's reader) takes DISPLAY.
+    if (!request.x11Display.isEmpty())
+        qputenv("DISPLAY", request.x11Display.toLocal8Bit());
     settleSessionBus();
 
     // Qt sees the platform chosen, whatever the command line says, and none of its other options.

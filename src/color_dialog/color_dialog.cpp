@@ -10,6 +10,7 @@
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
+#include "color_transfer/clipboard_readers.h"
 #include "color_transfer/color_drop_target.h"
 #include "screen_picking/screen_color_picker.h"
 
@@ -123,9 +124,15 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
             selectColor(static_cast<ColorWell *>(well)->color());
     });
 
-    // Ctrl+V outside the hex field, which pastes text as it always does.
-    connect(new ColorPaste(this, m_editor->hexField()), &ColorPaste::colorPasted, this,
-            &ColorDialog::selectColor);
+    // Ctrl+V anywhere, the hex field included, reads the clipboard once and never waits on
+    // the program that holds it; what did not work out is said on the status line.
+    auto *paste = new ColorPaste(this, m_editor->hexField(), makeClipboardReader(this));
+    connect(paste, &ColorPaste::colorPasted, this, [this](const QColor &color) {
+        showTransferStatus(QString());
+        selectColor(color);
+    });
+    connect(paste, &ColorPaste::notPasted, this, &ColorDialog::showTransferStatus);
+    connect(m_editor, &ColorEditor::transferRefused, this, &ColorDialog::showTransferStatus);
 
     if (m_screenPicker) {
         m_screenPicker->setParent(this);
@@ -181,8 +188,10 @@ QList<ColorWell *> ColorDialog::addWells(WellGrid *grid, const QList<QColor> &co
         auto *well = new ColorWell(colors[i], label.arg(i + 1), grid);
         well->setObjectName(objectNamePrefix + QString::number(i));
         m_wells->addButton(well);
-        connect(new ColorDropTarget(well), &ColorDropTarget::colorDropped, this,
+        auto *drops = new ColorDropTarget(well);
+        connect(drops, &ColorDropTarget::colorDropped, this,
                 [this, well](const QColor &color) { takeDroppedColor(well, color); });
+        connect(drops, &ColorDropTarget::dropRefused, this, &ColorDialog::showTransferStatus);
         grid->addWell(well);
         wells.append(well);
     }
@@ -358,6 +367,7 @@ void ColorDialog::announceColorName()
 
 void ColorDialog::takeDroppedColor(ColorWell *well, const QColor &color)
 {
+    showTransferStatus(QString());
     // A custom well keeps the color, chosen as if clicked; a basic well keeps its own.
     if (m_customWells.contains(well)) {
         well->setColor(color);
@@ -396,6 +406,17 @@ void ColorDialog::endScreenPick(const QString &failure)
         m_screenStatus->setFixedHeight(statusHeight(failure));
     m_screenStatus->setText(failure);
     m_screenStatus->setVisible(!failure.isEmpty());
+}
+
+void ColorDialog::showTransferStatus(const QString &why)
+{
+    // A screen pick's line stays while the pick runs.
+    if (m_screenPicker && m_screenPicker->isPicking())
+        return;
+    if (!why.isEmpty() && statusHeight(why) > m_screenStatus->maximumHeight())
+        m_screenStatus->setFixedHeight(statusHeight(why));
+    m_screenStatus->setText(why);
+    m_screenStatus->setVisible(!why.isEmpty());
 }
 
 void ColorDialog::keyPressEvent(QKeyEvent *event)

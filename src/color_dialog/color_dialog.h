@@ -57,6 +57,8 @@ private:
     void addToCustomColors();
     void pickScreenColor();
     void endScreenPick(const QString &failure);
+    // A line on why a paste or a drop brought no color; empty hides it.
+    void showTransferStatus(const QString &why);
     void announceColorName();
     // The height of the status line for text, at least two lines.
     int statusHeight(const QString &text) const;

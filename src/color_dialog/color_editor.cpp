@@ -119,8 +119,10 @@ ColorEditor::ColorEditor(QWidget *parent)
     for (QWidget *target :
          {static_cast<QWidget *>(m_preview), static_cast<QWidget *>(m_hueSatField),
           static_cast<QWidget *>(m_hexEdit)}) {
-        connect(new ColorDropTarget(target), &ColorDropTarget::colorDropped, this,
+        auto *drops = new ColorDropTarget(target);
+        connect(drops, &ColorDropTarget::colorDropped, this,
                 [this](const QColor &color) { edit(color, Source::Other); });
+        connect(drops, &ColorDropTarget::dropRefused, this, &ColorEditor::transferRefused);
     }
     display(Qt::black, Source::Other);
 }
@@ -189,7 +191,7 @@ void ColorEditor::focusHexField()
     m_hexEdit->selectAll();
 }
 
-QWidget *ColorEditor::hexField() const
+QLineEdit *ColorEditor::hexField() const
 {
     return m_hexEdit;
 }

@@ -29,7 +29,7 @@ public:
 
     // Puts the keyboard in the hex field with its text selected, ready to type over.
     void focusHexField();
-    QWidget *hexField() const;
+    QLineEdit *hexField() const;
     // Whether the hex field holds a color, as typed or as the editor wrote it.
     bool hexFieldHoldsColor() const;
     // Has screen readers say the color's name.
@@ -39,6 +39,8 @@ public:
 
 Q_SIGNALS:
     void colorEdited(const QColor &color);
+    // Something dropped on the editor was no color: why, in a line for the user.
+    void transferRefused(const QString &why);
 
 private:
     enum class Source { Other, HueSatValue, HexField };

@@ -6,10 +6,9 @@
 
 #include "color_transfer/color_mime.h"
 
-#include <QClipboard>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QWidget>
 
@@ -24,20 +23,10 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_target)
         return false;
     switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto *enter = static_cast<QDragEnterEvent *>(event);
-        m_offersColor = color_mime::decode(enter->mimeData()).has_value();
-        if (m_offersColor) {
-            enter->setDropAction(Qt::CopyAction);
-            enter->accept();
-        } else {
-            enter->ignore();
-        }
-        return true;
-    }
+    case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *move = static_cast<QDragMoveEvent *>(event);
-        if (m_offersColor) {
+        if (color_mime::offersColor(move->mimeData())) {
             move->setDropAction(Qt::CopyAction);
             move->accept();
         } else {
@@ -46,19 +35,18 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::DragLeave:
-        m_offersColor = false;
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        m_offersColor = false;
-        const auto color = color_mime::decode(drop->mimeData());
-        if (!color) {
+        const color_mime::Content content = color_mime::read(drop->mimeData());
+        if (content.kind != color_mime::Content::Kind::Color) {
             drop->ignore();
+            Q_EMIT dropRefused(tr("What was dropped is no color."));
             return true;
         }
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        Q_EMIT colorDropped(*color);
+        Q_EMIT colorDropped(content.color);
         return true;
     }
     default:
@@ -66,9 +54,11 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-ColorPaste::ColorPaste(QWidget *window, QWidget *textField)
-    : QObject(window), m_textField(textField)
+ColorPaste::ColorPaste(QWidget *window, QLineEdit *textField, ClipboardReader *reader)
+    : QObject(window), m_textField(textField), m_reader(reader)
 {
+    reader->setParent(this);
+    connect(reader, &ClipboardReader::finished, this, &ColorPaste::take);
     window->installEventFilter(this);
     for (QWidget *widget : window->findChildren<QWidget *>())
         widget->installEventFilter(this);
@@ -82,15 +72,42 @@ bool ColorPaste::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (!key->matches(QKeySequence::Paste))
         return false;
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    if (watched == m_textField && clipboard && clipboard->hasText())
-        return false;
-    const auto color = color_mime::decode(clipboard);
-    if (!color)
-        return false;
+    // Claiming the shortcut brings the key press here, past a field's own paste; the first
+    // widget that sees the press takes it, so it is read once, not once per parent.
     key->accept();
-    // Claiming the shortcut brings the key press here, past a number box's own paste.
     if (!override)
-        Q_EMIT colorPasted(*color);
+        paste(qobject_cast<QWidget *>(watched));
     return true;
+}
+
+void ColorPaste::paste(QWidget *widget)
+{
+    if (m_reader->isReading())
+        return;
+    m_intoTextField = widget && widget == m_textField;
+    m_reader->read();
+}
+
+void ColorPaste::take(const color_mime::Content &content)
+{
+    using Kind = color_mime::Content::Kind;
+    switch (content.kind) {
+    case Kind::Color:
+        Q_EMIT colorPasted(content.color);
+        return;
+    case Kind::Text:
+        if (m_intoTextField && m_textField->hasFocus() && content.text.size() <= MaxFieldText &&
+            !content.text.contains(u'\n') && !m_textField->isReadOnly()) {
+            m_textField->insert(content.text);
+            return;
+        }
+        Q_EMIT notPasted(tr("The clipboard holds no color."));
+        return;
+    case Kind::Nothing:
+        Q_EMIT notPasted(tr("The clipboard holds no color."));
+        return;
+    case Kind::TimedOut:
+        Q_EMIT notPasted(tr("The program that holds the clipboard did not answer in time."));
+        return;
+    }
 }

@@ -8,7 +8,10 @@
 
 #include <QByteArray>
 #include <QMimeData>
+#include <algorithm>
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace color_mime {
 
@@ -61,24 +64,51 @@ std::optional<QColor> decodeXColorBytes(const QByteArray &bytes)
     return QColor(eightBits(values[0]), eightBits(values[1]), eightBits(values[2]));
 }
 
-std::optional<QColor> decode(const QMimeData *data)
+Content fromBytes(const QByteArray &xColor, const QString &text)
+{
+    if (const auto color = decodeXColorBytes(xColor))
+        return {Content::Kind::Color, *color, {}};
+    if (const auto typed = parseColorCode(text))
+        return {Content::Kind::Color, QColor::fromRgb(*typed), {}};
+    if (!text.isEmpty())
+        return {Content::Kind::Text, {}, text.first(std::min(text.size(), MaxText))};
+    return {};
+}
+
+Content read(const QMimeData *data)
 {
     if (!data)
-        return std::nullopt;
+        return {};
     if (data->hasFormat(XColorType)) {
-        // Qt turns what another program wrote into a QColor; data made in this process holds
-        // one already. Raw bytes are what is left when neither did.
-        const QVariant color = data->colorData();
-        if (color.metaType() == QMetaType::fromType<QColor>() && color.value<QColor>().isValid())
-            return QColor::fromRgb(color.value<QColor>().rgb());
-        if (const auto fromBytes = decodeXColorBytes(data->data(XColorType)))
-            return fromBytes;
+        // One fetch, as bytes: other programs write four 16-bit values, which colorData()
+        // would lose where Qt does not convert them (Wayland); data made in this process gives
+        // the color's name.
+        const QByteArray bytes = data->data(XColorType);
+        if (const auto color = decodeXColorBytes(bytes))
+            return {Content::Kind::Color, *color, {}};
+        if (const auto named =
+                parseColorCode(QString::fromLatin1(bytes.first(qMin(bytes.size(), 16)))))
+            return {Content::Kind::Color, QColor::fromRgb(*named), {}};
     }
-    if (data->hasText()) {
-        if (const auto typed = parseColorCode(data->text()))
-            return QColor::fromRgb(*typed);
+    // QMimeData::text() asks for UTF-8 text and then, where none came, for any: two fetches
+    // where one does.
+    for (const QLatin1StringView format : {"text/plain;charset=utf-8"_L1, "text/plain"_L1}) {
+        if (data->hasFormat(format))
+            return fromBytes({}, QString::fromUtf8(data->data(format)));
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<QColor> decode(const QMimeData *data)
+{
+    const Content content = read(data);
+    return content.kind == Content::Kind::Color ? std::optional(content.color) : std::nullopt;
+}
+
+bool offersColor(const QMimeData *data)
+{
+    return data && (data->hasFormat(XColorType) || data->hasFormat("text/plain"_L1) ||
+                    data->hasFormat("text/plain;charset=utf-8"_L1));
 }
 
 } // namespace color_mime

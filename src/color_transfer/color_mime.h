@@ -27,9 +27,37 @@ QImage swatchImage(const QColor &color);
 // code as text and a small picture. The caller owns the result.
 QMimeData *encode(const QColor &color);
 
-// The color that data offers: application/x-color as Qt, KDE and GTK write it, else text in
-// any form the hex field takes. Opaque, whatever alpha came with it.
+// What a paste or a drop brought.
+struct Content
+{
+    enum class Kind {
+        Color,    // a color (application/x-color, or text that is a color code), opaque
+        Text,     // text that is no color code
+        Nothing,  // neither
+        TimedOut, // the program that offered it did not answer in time
+    };
+    Kind kind = Kind::Nothing;
+    QColor color;
+    QString text; // for Text: at most MaxText characters
+};
+
+// No paste or drop needs more text: a longer one is no color and too long for a field.
+inline constexpr qsizetype MaxText = 64 * 1024;
+
+// What data offers, each format fetched at most once (from another program every fetch is a
+// round trip that may wait): application/x-color as Qt, KDE and GTK write it, else text, a
+// color code in any form the hex field takes or other text.
+Content read(const QMimeData *data);
+
+// The same from what arrived: application/x-color bytes (empty where none came) and text.
+Content fromBytes(const QByteArray &xColor, const QString &text);
+
+// The color that data offers, if any.
 std::optional<QColor> decode(const QMimeData *data);
+
+// Whether data offers a format a color could come in, judged from the formats alone: a drag
+// over a target needs no fetch to show that it would take the drop.
+bool offersColor(const QMimeData *data);
 
 // Four 16-bit values in this machine's byte order, red, green, blue and alpha, as GTK writes
 // application/x-color.
