@@ -82,6 +82,9 @@ ColorEditor::ColorEditor(QWidget *parent)
     // It opens with its text selected: that text must read as well as any other.
     keepSelectionReadable(m_hexEdit);
     m_hexEdit->setObjectName(u"hexEdit"_s);
+    // Room for any code with spaces around it, and no more: a line edit lays its whole text out
+    // at every key, so a stuck key or a typing tool would make each key dearer than the last.
+    m_hexEdit->setMaxLength(HexFieldLength);
     m_hexEdit->setAccessibleName(tr("Hex"));
     m_hexEdit->setAccessibleDescription(tr("Color code as #RRGGBB, RRGGBB or 0xRRGGBBFF"));
     hexLabel->setBuddy(m_hexEdit);

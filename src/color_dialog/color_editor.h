@@ -22,6 +22,9 @@ class ColorEditor : public QWidget
 {
     Q_OBJECT
 public:
+    // The most the hex field holds.
+    static constexpr int HexFieldLength = 32;
+
     explicit ColorEditor(QWidget *parent);
 
     QColor color() const { return m_color; }

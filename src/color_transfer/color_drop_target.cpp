@@ -96,8 +96,9 @@ void ColorPaste::take(const color_mime::Content &content)
         Q_EMIT colorPasted(content.color);
         return;
     case Kind::Text:
-        if (m_intoTextField && m_textField->hasFocus() && content.text.size() <= MaxFieldText &&
-            !content.text.contains(u'\n') && !m_textField->isReadOnly()) {
+        if (m_intoTextField && m_textField->hasFocus() &&
+            content.text.size() <= m_textField->maxLength() && !content.text.contains(u'\n') &&
+            !m_textField->isReadOnly()) {
             m_textField->insert(content.text);
             return;
         }

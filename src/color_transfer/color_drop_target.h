@@ -37,14 +37,12 @@ private:
 // Ctrl+V anywhere in a window, its text field too, takes a color from the clipboard: the
 // clipboard is read once per key press, without holding the window up. Text that is no color
 // goes into the text field as a paste would where the field has the focus and the text is one
-// short line; anything else changes nothing, and notPasted says why.
+// line that fits the field's maximum length; anything else changes nothing, and notPasted says
+// why.
 class ColorPaste : public QObject
 {
     Q_OBJECT
 public:
-    // At most this much text that is no color goes into the text field.
-    static constexpr qsizetype MaxFieldText = 32;
-
     // Watches window and the widgets it holds now; textField is one of them. The paste reads
     // the clipboard through reader, which it takes over.
     ColorPaste(QWidget *window, QLineEdit *textField, ClipboardReader *reader);

@@ -205,9 +205,15 @@ private:
             if (!part)
                 return std::nullopt;
             const QByteArray more = bytesOf(*part);
-            if (more.isEmpty() || bytes.size() > color_mime::MaxText)
+            if (more.isEmpty())
                 return bytes;
             bytes += more;
+            // A part longer than the read is deleted only by hand; enough has come for a paste.
+            if (part->bytes_after > 0 || bytes.size() > color_mime::MaxText) {
+                xcb_delete_property(m_connection, m_window, m_atoms[Property]);
+                xcb_flush(m_connection);
+                return bytes;
+            }
         }
     }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tovrin team
+#
+# SPDX-License-Identifier: MIT
+
+"""Prints what a screen reader reads in the open color dialog, one line each: "hex" and the
+hex field's text, then "label" and each showing label's text (the status line among them)."""
+import sys
+
+import pyatspi
+
+from atspi_tree import APP, application, poll, text_of, walk
+
+
+def dialog_of(app):
+    return next((node for node in walk(app) if node.getRole() == pyatspi.ROLE_DIALOG), None)
+
+
+app = poll(application, 20)
+dialog = app and poll(lambda: dialog_of(app))
+if dialog is None:
+    sys.exit(f"FAIL: no dialog of {APP} on the accessibility bus")
+for node in walk(dialog):
+    showing = pyatspi.STATE_SHOWING in node.getState().getStates()
+    if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Hex":
+        print("hex\t" + text_of(node))
+    elif node.getRole() == pyatspi.ROLE_LABEL and showing and node.name:
+        print("label\t" + node.name)
