@@ -20,11 +20,13 @@
 #include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -229,6 +231,7 @@ private Q_SLOTS:
     void paste_data();
     void paste();
     void eachFormatFetchedOnce();
+    void contextMenus();
     void okConfirmsADropAndCancelDoesNot();
 
 private:
@@ -644,6 +647,63 @@ void TestColorTransfer::eachFormatFetchedOnce()
     QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(m_dialog->currentColor(), QColor(0x12, 0x34, 0x56));
     QCOMPARE(clipboard->fetches, QStringList{u"text/plain"_s});
+}
+
+namespace {
+
+// Opens widget's context menu as the Menu key does and chooses the action whose text starts
+// with choice once it shows; gives the texts and enabled states of its actions.
+QStringList useMenu(QWidget *widget, const QString &choice)
+{
+    QStringList seen;
+    QTimer::singleShot(0, widget, [&seen, choice] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            seen << action->text() + (action->isEnabled() ? u""_s : u" (disabled)"_s);
+            if (action->text().startsWith(choice) && action->isEnabled())
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, widget->rect().center(),
+                            widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &event);
+    return seen;
+}
+
+} // namespace
+
+void TestColorTransfer::contextMenus()
+{
+    // A well and the preview copy their colors and paste, a custom well keeping what it takes.
+    auto *basic = child<ColorWell>(m_dialog, u"basicColor5"_s);
+    QCOMPARE(useMenu(basic, u"&Copy"_s), (QStringList{u"&Copy"_s, u"&Paste"_s}));
+    QCOMPARE(color_mime::decode(QGuiApplication::clipboard()->mimeData()), basic->color());
+    auto *custom = child<ColorWell>(m_dialog, u"customColor1"_s);
+    QGuiApplication::clipboard()->setMimeData(color_mime::encode(AzureColor));
+    useMenu(custom, u"&Paste"_s);
+    QTRY_COMPARE(custom->color(), AzureColor);
+    QCOMPARE(m_dialog->currentColor(), AzureColor);
+    QGuiApplication::clipboard()->setText(u"#123456"_s);
+    useMenu(child<QWidget>(m_dialog, u"preview"_s), u"&Paste"_s);
+    QTRY_COMPARE(m_dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+    useMenu(child<QWidget>(m_dialog, u"preview"_s), u"&Copy"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"0x123456FF"_s);
+
+    // The main window's swatch copies a chosen color and takes none.
+    auto *chooser = new FakeChooser;
+    chooser->userChoice = tovrin::test::Azure;
+    Form1 window(chooser);
+    auto *swatch = child<Swatch>(&window, u"Picture1"_s);
+    QCOMPARE(useMenu(swatch, u"&Copy"_s), QStringList{u"&Copy (disabled)"_s});
+    QTest::mouseClick(child<QWidget>(&window, u"FindColor"_s), Qt::LeftButton);
+    QCOMPARE(useMenu(swatch, u"&Copy"_s), QStringList{u"&Copy"_s});
+    QCOMPARE(color_mime::decode(QGuiApplication::clipboard()->mimeData()), AzureColor);
 }
 
 void TestColorTransfer::okConfirmsADropAndCancelDoesNot()

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>ColorMenu</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
     <name>ColorName</name>
     <message>
         <source>light pink</source>
@@ -519,7 +530,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A color&apos;s code and then the name of its color, as in &quot;#0080FF, brilliant blue&quot;</extracomment>
+        <extracomment>A color&apos;s code and then the name of its color, as in &quot;#0080FF, blue&quot;</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>

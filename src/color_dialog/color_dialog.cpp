@@ -12,6 +12,7 @@
 #include "color_dialog/color_widgets.h"
 #include "color_transfer/clipboard_readers.h"
 #include "color_transfer/color_drop_target.h"
+#include "color_transfer/color_menu.h"
 #include "screen_picking/screen_color_picker.h"
 
 #include <QAccessibleWidget>
@@ -127,10 +128,23 @@ ColorDialog::ColorDialog(QWidget *parent, ScreenColorPicker *screenPicker)
     // Ctrl+V anywhere, the hex field included, reads the clipboard once and never waits on
     // the program that holds it; what did not work out is said on the status line.
     auto *paste = new ColorPaste(this, m_editor->hexField(), makeClipboardReader(this));
-    connect(paste, &ColorPaste::colorPasted, this, [this](const QColor &color) {
+    connect(paste, &ColorPaste::colorPasted, this, [this](const QColor &color, QWidget *into) {
+        // Into a well as a drop would: a custom well keeps it.
+        if (auto *well = qobject_cast<ColorWell *>(into)) {
+            takeDroppedColor(well, color);
+            return;
+        }
         showTransferStatus(QString());
         selectColor(color);
     });
+    // The wells and the preview have Copy and Paste in their context menus, as color
+    // buttons do.
+    for (ColorWell *well : m_basicWells + m_customWells)
+        addColorMenu(
+            well, [well] { return well->color(); }, [paste, well] { paste->paste(well); });
+    QWidget *preview = m_editor->preview();
+    addColorMenu(
+        preview, [this] { return m_editor->color(); }, [paste, preview] { paste->paste(preview); });
     connect(paste, &ColorPaste::notPasted, this, &ColorDialog::showTransferStatus);
     connect(m_editor, &ColorEditor::transferRefused, this, &ColorDialog::showTransferStatus);
 

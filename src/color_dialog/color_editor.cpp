@@ -199,6 +199,11 @@ QLineEdit *ColorEditor::hexField() const
     return m_hexEdit;
 }
 
+QWidget *ColorEditor::preview() const
+{
+    return m_preview;
+}
+
 bool ColorEditor::hexFieldHoldsColor() const
 {
     return parseColorCode(m_hexEdit->text()).has_value();

@@ -33,6 +33,7 @@ public:
     // Puts the keyboard in the hex field with its text selected, ready to type over.
     void focusHexField();
     QLineEdit *hexField() const;
+    QWidget *preview() const;
     // Whether the hex field holds a color, as typed or as the editor wrote it.
     bool hexFieldHoldsColor() const;
     // Has screen readers say the color's name.

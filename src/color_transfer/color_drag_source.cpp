@@ -4,11 +4,10 @@
 
 #include "color_transfer/color_drag_source.h"
 
+#include "color_transfer/color_menu.h"
 #include "color_transfer/color_mime.h"
-#include "x11/selection_requests.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +50,7 @@ bool ColorDragSource::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
             if (const QColor color = m_colorOf(); color.isValid())
-                copyToClipboard(color);
+                copyColor(color);
             return true;
         }
         break;
@@ -59,12 +58,6 @@ bool ColorDragSource::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
-}
-
-void ColorDragSource::copyToClipboard(const QColor &color)
-{
-    guardSelectionRequests();
-    QGuiApplication::clipboard()->setMimeData(color_mime::encode(color));
 }
 
 void ColorDragSource::startDrag(const QColor &color)

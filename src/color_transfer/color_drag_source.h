@@ -26,7 +26,6 @@ protected:
 
 private:
     void startDrag(const QColor &color);
-    void copyToClipboard(const QColor &color);
 
     QWidget *m_source;
     std::function<QColor()> m_colorOf;

@@ -84,7 +84,7 @@ void ColorPaste::paste(QWidget *widget)
 {
     if (m_reader->isReading())
         return;
-    m_intoTextField = widget && widget == m_textField;
+    m_into = widget;
     m_reader->read();
 }
 
@@ -93,10 +93,10 @@ void ColorPaste::take(const color_mime::Content &content)
     using Kind = color_mime::Content::Kind;
     switch (content.kind) {
     case Kind::Color:
-        Q_EMIT colorPasted(content.color);
+        Q_EMIT colorPasted(content.color, m_into);
         return;
     case Kind::Text:
-        if (m_intoTextField && m_textField->hasFocus() &&
+        if (m_into == m_textField && m_textField->hasFocus() &&
             content.text.size() <= m_textField->maxLength() && !content.text.contains(u'\n') &&
             !m_textField->isReadOnly()) {
             m_textField->insert(content.text);

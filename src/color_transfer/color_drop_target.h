@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 
 class QLineEdit;
 class QWidget;
@@ -51,7 +52,8 @@ public:
     void paste(QWidget *widget);
 
 Q_SIGNALS:
-    void colorPasted(const QColor &color);
+    // into: the widget the paste was asked in.
+    void colorPasted(const QColor &color, QWidget *into);
     void notPasted(const QString &why);
 
 protected:
@@ -62,5 +64,5 @@ private:
 
     QLineEdit *m_textField;
     ClipboardReader *m_reader;
-    bool m_intoTextField = false; // the paste was asked with the text field focused
+    QPointer<QWidget> m_into; // the widget the paste was asked in
 };

@@ -9,6 +9,7 @@
 #include "color/color_naming.h"
 #include "color/packed_color.h"
 #include "color_transfer/color_drag_source.h"
+#include "color_transfer/color_menu.h"
 #include "style/fixed_font.h"
 #include "style/focus_ring.h"
 
@@ -38,14 +39,16 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     // The button's place is fixed; a larger application font would cut its dots off.
     m_findColor->setFont(fixedSizeFont(m_findColor->font(), ClassicPointSize));
 
-    // Until a pick paints it, there is no color to drag or copy.
+    // Until a pick paints it, there is no color to drag or copy. Its menu has Copy alone: the
+    // owner's color comes only from a confirmed pick.
     new ColorDragSource(this, [this] { return m_backColor; });
+    addColorMenu(this, [this] { return m_backColor; });
 }
 
 void Swatch::setBackColor(qint32 packedColor)
 {
     m_backColor = fromPacked(packedColor);
-    //: A color's code and then the name of its color, as in "#0080FF, brilliant blue"
+    //: A color's code and then the name of its color, as in "#0080FF, blue"
     const QString described =
         tr("%1, %2").arg(colorName(m_backColor), color_naming::nameOf(m_backColor.rgb()));
     setAccessibleDescription(tr("%1. Ctrl+C copies it").arg(described));
