@@ -66,13 +66,14 @@ std::optional<QColor> decode(const QMimeData *data)
     if (!data)
         return std::nullopt;
     if (data->hasFormat(XColorType)) {
-        // Qt turns what another program wrote into a QColor; data made in this process holds
-        // one already. Raw bytes are what is left when neither did.
+        // The bytes first: where Qt leaves other programs' data as bytes (Wayland), colorData()
+        // reads them as a color's name wherever they spell one ("tomato", a zero, any byte).
+        if (const auto fromBytes = decodeXColorBytes(data->data(XColorType)))
+            return fromBytes;
+        // Qt's own conversion, and data made in this process, which holds a QColor.
         const QVariant color = data->colorData();
         if (color.metaType() == QMetaType::fromType<QColor>() && color.value<QColor>().isValid())
             return QColor::fromRgb(color.value<QColor>().rgb());
-        if (const auto fromBytes = decodeXColorBytes(data->data(XColorType)))
-            return fromBytes;
     }
     if (data->hasText()) {
         if (const auto typed = parseColorCode(data->text()))
