@@ -274,6 +274,8 @@ void TestColorTransfer::decode_data()
         << xColor(QByteArray(6, '\xff'), u"#123456"_s) << 0x123456;
     QTest::newRow("x-color too long") << xColor(QByteArray(16, '\xff')) << -1;
     QTest::newRow("x-color empty") << xColor(QByteArray("")) << -1;
+    // Qt would read these as the name "tomato" where it leaves the bytes as they came.
+    QTest::newRow("x-color whose bytes spell a name") << xColor("tomato\0\xf6"_ba) << 0x6F616F;
 
     QTest::newRow("text: own code") << textOnly(u"0x0080FFFF"_s) << 0x0080FF;
     QTest::newRow("text: #rrggbb") << textOnly(u"#abcdef"_s) << 0xABCDEF;

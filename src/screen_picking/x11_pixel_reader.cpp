@@ -102,15 +102,18 @@ std::optional<QColor> decodeX11Pixel(const unsigned char *data, int length,
 QImage decodeX11Image(const unsigned char *data, int length, QSize size,
                       const X11PixelFormat &format)
 {
-    if (size.isEmpty() || format.bitsPerPixel <= 0)
+    // Format and length first: an image the data cannot fill could ask for gigabytes.
+    if (size.isEmpty() || !decodeX11Pixel(data, length, format))
         return {};
     const int bytes = format.bitsPerPixel / 8;
     const int pad = std::max(8, format.scanlinePad);
-    const int stride = (size.width() * format.bitsPerPixel + pad - 1) / pad * (pad / 8);
+    const qint64 stride = (qint64(size.width()) * format.bitsPerPixel + pad - 1) / pad * (pad / 8);
+    if ((size.height() - 1) * stride + qint64(size.width()) * bytes > length)
+        return {};
     QImage pixels(size, QImage::Format_ARGB32);
     for (int row = 0; row < size.height(); ++row) {
         for (int column = 0; column < size.width(); ++column) {
-            const int offset = row * stride + column * bytes;
+            const int offset = int(row * stride + column * bytes);
             const std::optional<QColor> color =
                 offset < length ? decodeX11Pixel(data + offset, length - offset, format)
                                 : std::nullopt;

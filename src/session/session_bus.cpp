@@ -22,9 +22,6 @@ namespace {
 // waiting: a second, as for the displays, before a bus counts as none.
 constexpr std::chrono::milliseconds BusDeadline{1000};
 
-// A server's first line is a few dozen bytes: more without a line end is no bus.
-constexpr qsizetype MaxReply = 4096;
-
 // The value of key in one address entry (transport:key=value,...), its %xx escapes decoded:
 // an address value is bytes, a socket's name need not be UTF-8.
 QByteArray addressValue(const QByteArray &entry, const QByteArray &key)
@@ -40,28 +37,45 @@ QByteArray addressValue(const QByteArray &entry, const QByteArray &key)
     return {};
 }
 
-enum class EntryAnswer { Answers, Silent, Starts, Unknown };
-
-EntryAnswer entryAnswers(const QByteArray &entry, SocketConnection::Deadline deadline)
+BusEndpoint endpointOf(const QByteArray &entry)
 {
+    using Kind = BusEndpoint::Kind;
     const QByteArray transport = entry.first(qMax(entry.indexOf(':'), 0));
-    SocketConnection bus;
     if (transport == "unix") {
-        const QByteArray path = addressValue(entry, "path");
-        const QByteArray abstract = addressValue(entry, "abstract");
-        if (path.isEmpty() && abstract.isEmpty())
-            return EntryAnswer::Unknown; // a server's listening address, not a client's
-        bus = path.isEmpty() ? connectUnixSocket(abstract, UnixName::Abstract, deadline)
-                             : connectUnixSocket(path, UnixName::File, deadline);
+        // Without either, it is a server's listening address, not a client's.
+        if (QByteArray path = addressValue(entry, "path"); !path.isEmpty())
+            return {Kind::UnixFile, path, {}};
+        if (QByteArray abstract = addressValue(entry, "abstract"); !abstract.isEmpty())
+            return {Kind::UnixAbstract, abstract, {}};
     } else if (transport == "autolaunch" || transport == "unixexec") {
         // libdbus would start a program (dbus-launch, or the one named) to reach such a bus.
-        return EntryAnswer::Starts;
+        return {Kind::StartsAProgram, {}, {}};
     } else if (transport == "tcp") {
-        const QByteArray host = addressValue(entry, "host");
-        if (!isNumericHost(host))
-            return EntryAnswer::Unknown;
-        bus = connectTcp(host, addressValue(entry, "port"), deadline);
-    } else {
+        // A name to look up could wait on DNS with no deadline: libdbus is left to it.
+        if (QByteArray host = addressValue(entry, "host"); isNumericHost(host))
+            return {Kind::Tcp, host, addressValue(entry, "port")};
+    }
+    return {};
+}
+
+enum class EntryAnswer { Answers, Silent, Starts, Unknown };
+
+EntryAnswer entryAnswers(const BusEndpoint &endpoint, SocketConnection::Deadline deadline)
+{
+    SocketConnection bus;
+    switch (endpoint.kind) {
+    case BusEndpoint::Kind::UnixFile:
+        bus = connectUnixSocket(endpoint.name, UnixName::File, deadline);
+        break;
+    case BusEndpoint::Kind::UnixAbstract:
+        bus = connectUnixSocket(endpoint.name, UnixName::Abstract, deadline);
+        break;
+    case BusEndpoint::Kind::Tcp:
+        bus = connectTcp(endpoint.name, endpoint.port, deadline);
+        break;
+    case BusEndpoint::Kind::StartsAProgram:
+        return EntryAnswer::Starts;
+    case BusEndpoint::Kind::Unknown:
         return EntryAnswer::Unknown;
     }
     // The client's first bytes: a zero, then the first authentication command. Any line
@@ -70,13 +84,20 @@ EntryAnswer entryAnswers(const QByteArray &entry, SocketConnection::Deadline dea
     if (!bus.isOpen() || !bus.send(QByteArray(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n", deadline))
         return EntryAnswer::Silent;
     QByteArray reply;
-    while (!reply.contains("\r\n")) {
+    for (;;) {
+        switch (judgeBusReply(reply)) {
+        case BusReply::Line:
+            return EntryAnswer::Answers;
+        case BusReply::TooLong:
+            return EntryAnswer::Silent;
+        case BusReply::Incomplete:
+            break;
+        }
         const QByteArray more = bus.receive(deadline);
-        if (more.isEmpty() || reply.size() + more.size() > MaxReply)
+        if (more.isEmpty())
             return EntryAnswer::Silent;
         reply += more;
     }
-    return EntryAnswer::Answers;
 }
 
 } // namespace
@@ -86,10 +107,8 @@ BusAnswer busAnswers(const QByteArray &address, std::chrono::milliseconds deadli
     const auto until = std::chrono::steady_clock::now() + deadline;
     bool anyKnown = false;
     // Entries are tried in order, as libdbus tries them.
-    for (const QByteArray &entry : address.split(';')) {
-        if (entry.isEmpty())
-            continue;
-        switch (entryAnswers(entry, until)) {
+    for (const BusEndpoint &endpoint : busEndpoints(address)) {
+        switch (entryAnswers(endpoint, until)) {
         case EntryAnswer::Answers:
             return BusAnswer::Answers;
         case EntryAnswer::Starts:
@@ -102,6 +121,23 @@ BusAnswer busAnswers(const QByteArray &address, std::chrono::milliseconds deadli
         }
     }
     return anyKnown ? BusAnswer::Silent : BusAnswer::Answers;
+}
+
+QList<BusEndpoint> busEndpoints(const QByteArray &address)
+{
+    QList<BusEndpoint> endpoints;
+    for (const QByteArray &entry : address.split(';')) {
+        if (!entry.isEmpty())
+            endpoints.append(endpointOf(entry));
+    }
+    return endpoints;
+}
+
+BusReply judgeBusReply(QByteArrayView received)
+{
+    if (received.first(qMin(received.size(), MaxBusReply)).contains("\r\n"))
+        return BusReply::Line;
+    return received.size() >= MaxBusReply ? BusReply::TooLong : BusReply::Incomplete;
 }
 
 void settleSessionBus()

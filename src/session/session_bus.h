@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <chrono>
 
 enum class BusAnswer { Answers, Silent, WouldStartAProgram };
@@ -14,6 +16,34 @@ enum class BusAnswer { Answers, Silent, WouldStartAProgram };
 // without end. An address whose transport cannot be asked this way (launchd, systemd ...)
 // counts as answering; autolaunch: and unixexec: would have libdbus start a program.
 BusAnswer busAnswers(const QByteArray &address, std::chrono::milliseconds deadline);
+
+// What one entry of an address (transport:key=value,...) asks busAnswers for. Values are bytes,
+// their %xx escapes decoded: a socket's name need not be UTF-8.
+struct BusEndpoint
+{
+    enum class Kind {
+        UnixFile,
+        UnixAbstract,
+        Tcp,            // a numeric host (or localhost, or none) and a port
+        StartsAProgram, // autolaunch:, unixexec:
+        Unknown,        // not to be asked: another transport, a server's listening address ...
+    };
+    Kind kind = Kind::Unknown;
+    QByteArray name; // the socket's name, or the TCP host
+    QByteArray port;
+
+    friend bool operator==(const BusEndpoint &, const BusEndpoint &) = default;
+};
+
+// The entries of a ;-separated address, in order, the empty ones left out.
+QList<BusEndpoint> busEndpoints(const QByteArray &address);
+
+// A server's first line is a few dozen bytes: more without a line end is no bus.
+inline constexpr qsizetype MaxBusReply = 4096;
+enum class BusReply { Line, Incomplete, TooLong };
+// Whether the bytes a server sent so far hold its first line, ended by CRLF within MaxBusReply
+// bytes, whatever follows it.
+BusReply judgeBusReply(QByteArrayView received);
 
 // Settles the session bus before Qt connects to one. Qt's accessibility bridge connects from
 // the first widget, synchronously, with D-Bus's 25 s timeout per call: a bus that takes the
