@@ -18,13 +18,17 @@ programs and answers them. One command a run:
                            chunk; TARGETS is answered. Prints "owned", runs until stdin closes
   own color R G B          owns the clipboard, offering application/x-color (8 bytes, as Qt
                            writes it); prints "owned", runs until stdin closes
+  drop-target X Y [refuse] maps a 100 x 100 window there that takes drops (XDND 5): prints
+                           "ready X Y" (where it is), then "dropped #rrggbb" for each drop of application/x-color
+                           and "dropped nothing" for any other; with "refuse" it turns every
+                           drag down (and says "refused" at a drop); runs until stdin closes
 """
 import select
 import struct
 import sys
 import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom, Xutil, display
 from Xlib.protocol import event
 
 TIMEOUT = 5.0
@@ -150,6 +154,78 @@ def own(mode, arguments):
             d.flush()
 
 
+def drop_target(x, y, refuse=False):
+    d = display.Display()
+    screen = d.screen()
+    window = screen.root.create_window(x, y, 100, 100, 0, screen.root_depth,
+                                       background_pixel=screen.white_pixel,
+                                       event_mask=X.PropertyChangeMask | X.StructureNotifyMask)
+    window.set_wm_name("drop target")
+    window.change_property(atom(d, "XdndAware"), Xatom.ATOM, 32, [5])
+    # A window manager places a window where it likes unless the user asked for the place.
+    window.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=x, y=y, width=100,
+                               height=100)
+    window.map()
+    wait_for(d, lambda e: e.type == X.MapNotify, TIMEOUT)
+    d.sync()
+    names = {name: atom(d, name) for name in (
+        "XdndEnter", "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished",
+        "XdndSelection", "XdndActionCopy", "application/x-color", "TOVRIN_DROP")}
+    place = window.translate_coords(d.screen().root, 0, 0)
+    print("ready %d %d" % (-place.x, -place.y), flush=True)
+    source = None
+    while True:
+        readable, _, _ = select.select([d.fileno(), sys.stdin], [], [], 1)
+        if sys.stdin in readable and not sys.stdin.readline():
+            return
+        while d.pending_events():
+            e = d.next_event()
+            if e.type != X.ClientMessage:
+                continue
+            kind, data = e.client_type, e.data[1]
+            if kind == names["XdndEnter"]:
+                source = data[0]
+            elif kind == names["XdndPosition"] and source:
+                reply = event.ClientMessage(
+                    window=d.create_resource_object("window", source),
+                    client_type=names["XdndStatus"],
+                    data=(32, [window.id, 0 if refuse else 1, 0, 0,
+                               0 if refuse else names["XdndActionCopy"]]))
+                d.create_resource_object("window", source).send_event(reply, event_mask=0)
+                d.flush()
+            elif kind == names["XdndDrop"] and source and refuse:
+                print("refused", flush=True)
+                finished = event.ClientMessage(
+                    window=d.create_resource_object("window", source),
+                    client_type=names["XdndFinished"], data=(32, [window.id, 0, 0, 0, 0]))
+                d.create_resource_object("window", source).send_event(finished, event_mask=0)
+                d.flush()
+                source = None
+            elif kind == names["XdndDrop"] and source:
+                window.convert_selection(names["XdndSelection"], names["application/x-color"],
+                                         names["TOVRIN_DROP"], data[2])
+                d.flush()
+                notify = wait_for(d, lambda n: n.type == X.SelectionNotify, TIMEOUT)
+                value = None
+                if notify is not None and notify.property != X.NONE:
+                    value = read_reply(d, window, names["TOVRIN_DROP"])
+                if value and len(value) == 8:
+                    red, green, blue, _ = struct.unpack("=4H", value)
+                    print("dropped #%02x%02x%02x" % tuple(round(c / 257) for c in
+                                                          (red, green, blue)), flush=True)
+                else:
+                    print("dropped nothing", flush=True)
+                finished = event.ClientMessage(
+                    window=d.create_resource_object("window", source),
+                    client_type=names["XdndFinished"],
+                    data=(32, [window.id, 1, names["XdndActionCopy"], 0, 0]))
+                d.create_resource_object("window", source).send_event(finished, event_mask=0)
+                d.flush()
+                source = None
+            elif kind == names["XdndLeave"]:
+                source = None
+
+
 def main():
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "ping":
@@ -160,6 +236,8 @@ def main():
         convert(arguments[0])
     elif command == "own":
         own(arguments[0], arguments[1:])
+    elif command == "drop-target":
+        drop_target(int(arguments[0]), int(arguments[1]), arguments[2:] == ["refuse"])
     else:
         sys.exit("unknown command " + command)
 
