@@ -47,6 +47,10 @@
         <source>What was dropped is no color.</source>
         <translation>Was abgelegt wurde, ist keine Farbe.</translation>
     </message>
+    <message>
+        <source>The program the drag came from did not answer in time.</source>
+        <translation>Das Programm, aus dem gezogen wurde, hat nicht rechtzeitig geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>ColorEditor</name>

@@ -47,6 +47,10 @@
         <source>What was dropped is no color.</source>
         <translation>Lo que se soltó no es un color.</translation>
     </message>
+    <message>
+        <source>The program the drag came from did not answer in time.</source>
+        <translation>El programa del que se arrastró no respondió a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>ColorEditor</name>

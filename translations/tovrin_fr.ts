@@ -47,6 +47,10 @@
         <source>What was dropped is no color.</source>
         <translation>Ce qui a été déposé n&apos;est pas une couleur.</translation>
     </message>
+    <message>
+        <source>The program the drag came from did not answer in time.</source>
+        <translation>Le programme d&apos;où vient le glisser n&apos;a pas répondu à temps.</translation>
+    </message>
 </context>
 <context>
     <name>ColorEditor</name>

@@ -47,6 +47,10 @@
         <source>What was dropped is no color.</source>
         <translation>O que foi solto não é uma cor.</translation>
     </message>
+    <message>
+        <source>The program the drag came from did not answer in time.</source>
+        <translation>O programa de onde veio o arraste não respondeu a tempo.</translation>
+    </message>
 </context>
 <context>
     <name>ColorEditor</name>

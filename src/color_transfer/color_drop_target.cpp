@@ -5,17 +5,23 @@
 #include "color_transfer/color_drop_target.h"
 
 #include "color_transfer/color_mime.h"
+#include "color_transfer/x11_clipboard_reader.h"
 
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 ColorDropTarget::ColorDropTarget(QWidget *target) : QObject(target), m_target(target)
 {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
+    if (QGuiApplication::platformName() == "xcb"_L1)
+        watchX11Drops();
 }
 
 bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
@@ -38,10 +44,16 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const color_mime::Content content = color_mime::read(drop->mimeData());
+        // Another program's drag on X11 is read over a connection of the program's own, with a
+        // deadline; a drag of this process or on another platform through Qt.
+        const bool external = !drop->source() && QGuiApplication::platformName() == "xcb"_L1;
+        const color_mime::Content content =
+            external ? readX11Drop(qgetenv("DISPLAY")) : color_mime::read(drop->mimeData());
         if (content.kind != color_mime::Content::Kind::Color) {
             drop->ignore();
-            Q_EMIT dropRefused(tr("What was dropped is no color."));
+            Q_EMIT dropRefused(content.kind == color_mime::Content::Kind::TimedOut
+                                   ? tr("The program the drag came from did not answer in time.")
+                                   : tr("What was dropped is no color."));
             return true;
         }
         drop->setDropAction(Qt::CopyAction);

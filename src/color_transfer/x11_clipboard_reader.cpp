@@ -5,8 +5,11 @@
 #include "color_transfer/x11_clipboard_reader.h"
 
 #include "support/logging.h"
+#include "x11/x11_events.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -27,16 +30,19 @@ constexpr std::chrono::milliseconds Tick{50};
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
 
-enum Atom { Clipboard, Targets, Incr, XColor, Utf8Text, Utf8String, PlainText, String, Property };
-constexpr std::array<const char *, 9> AtomNames = {
-    "CLIPBOARD",   "TARGETS",    "INCR",   "application/x-color", "text/plain;charset=utf-8",
-    "UTF8_STRING", "text/plain", "STRING", "TOVRIN_CLIPBOARD"};
+enum Atom { Targets, Incr, XColor, Utf8Text, Utf8String, PlainText, String, Property, Selection };
+// The atoms of the enum, in its order; Selection is interned from the name asked for.
+constexpr std::array<const char *, 8> AtomNames = {
+    "TARGETS",    "INCR",   "application/x-color", "text/plain;charset=utf-8", "UTF8_STRING",
+    "text/plain", "STRING", "TOVRIN_SELECTION"};
+static_assert(AtomNames.size() == Selection);
 
 class Session
 {
 public:
-    Session(const QByteArray &display, Clock::time_point deadline, const std::atomic<bool> &stop)
-        : m_deadline(deadline), m_stop(stop)
+    Session(const QByteArray &display, const char *selection, xcb_timestamp_t time,
+            Clock::time_point deadline, const std::atomic<bool> &stop)
+        : m_selectionName(selection), m_time(time), m_deadline(deadline), m_stop(stop)
     {
         int screenNumber = 0;
         m_connection =
@@ -60,11 +66,12 @@ public:
         const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
         if (!screens.rem)
             return false;
-        std::array<xcb_intern_atom_cookie_t, AtomNames.size()> cookies{};
-        for (size_t i = 0; i < AtomNames.size(); ++i)
-            cookies[i] =
-                xcb_intern_atom(m_connection, false, uint16_t(qstrlen(AtomNames[i])), AtomNames[i]);
-        for (size_t i = 0; i < AtomNames.size(); ++i) {
+        std::array<xcb_intern_atom_cookie_t, AtomNames.size() + 1> cookies{};
+        for (size_t i = 0; i < cookies.size(); ++i) {
+            const char *name = i < AtomNames.size() ? AtomNames[i] : m_selectionName;
+            cookies[i] = xcb_intern_atom(m_connection, false, uint16_t(qstrlen(name)), name);
+        }
+        for (size_t i = 0; i < cookies.size(); ++i) {
             auto atom = reply<xcb_intern_atom_reply_t>(cookies[i].sequence);
             if (!atom)
                 return false;
@@ -78,22 +85,22 @@ public:
         return true;
     }
 
-    bool clipboardOwned()
+    bool selectionOwned()
     {
         const auto owner = reply<xcb_get_selection_owner_reply_t>(
-            xcb_get_selection_owner(m_connection, m_atoms[Clipboard]).sequence);
+            xcb_get_selection_owner(m_connection, m_atoms[Selection]).sequence);
         return owner && owner->owner != XCB_NONE;
     }
 
     xcb_atom_t atom(Atom which) const { return m_atoms[which]; }
 
-    // The clipboard converted to target: the bytes, empty where the owner refused, nothing
+    // The selection converted to target: the bytes, empty where the owner refused, nothing
     // where it did not answer in time.
     std::optional<QByteArray> convert(xcb_atom_t target)
     {
         xcb_delete_property(m_connection, m_window, m_atoms[Property]);
-        xcb_convert_selection(m_connection, m_window, m_atoms[Clipboard], target, m_atoms[Property],
-                              XCB_CURRENT_TIME);
+        xcb_convert_selection(m_connection, m_window, m_atoms[Selection], target, m_atoms[Property],
+                              m_time);
         xcb_flush(m_connection);
         const auto notify = waitFor([this](const xcb_generic_event_t *event) {
             return (event->response_type & 0x7F) == XCB_SELECTION_NOTIFY &&
@@ -219,7 +226,9 @@ private:
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_window = XCB_NONE;
-    std::array<xcb_atom_t, AtomNames.size()> m_atoms{};
+    const char *m_selectionName;
+    xcb_timestamp_t m_time;
+    std::array<xcb_atom_t, AtomNames.size() + 1> m_atoms{};
     Clock::time_point m_deadline;
     const std::atomic<bool> &m_stop;
     bool m_timedOut = false;
@@ -234,22 +243,26 @@ QList<xcb_atom_t> atomsOf(const QByteArray &bytes)
 
 } // namespace
 
-X11ClipboardBytes X11ClipboardReader::readClipboard(const QByteArray &display,
+X11ClipboardBytes X11ClipboardReader::readSelection(const QByteArray &display,
+                                                    const char *selection, quint32 time,
                                                     Clock::time_point deadline,
                                                     const std::atomic<bool> &stop)
 {
-    Session session(display, deadline, stop);
+    Session session(display, selection, time, deadline, stop);
     X11ClipboardBytes result;
-    if (!session.start() || !session.clipboardOwned())
+    if (!session.start() || !session.selectionOwned())
         return result;
     const auto targets = session.convert(session.atom(Targets));
     if (!targets) {
         result.answered = !session.timedOut() && !stop;
         return result;
     }
-    // An owner that does not list its targets may still give text.
+    // An owner that does not list its targets (a drag's source need not) is asked for each.
     const QList<xcb_atom_t> offered =
-        targets->isEmpty() ? QList<xcb_atom_t>{session.atom(Utf8String)} : atomsOf(*targets);
+        targets->isEmpty() ? QList<xcb_atom_t>{session.atom(XColor), session.atom(Utf8Text),
+                                               session.atom(Utf8String), session.atom(PlainText),
+                                               session.atom(String)}
+                           : atomsOf(*targets);
     if (offered.contains(session.atom(XColor))) {
         const auto color = session.convert(session.atom(XColor));
         if (!color) {
@@ -268,6 +281,8 @@ X11ClipboardBytes X11ClipboardReader::readClipboard(const QByteArray &display,
             result.answered = false;
             return result;
         }
+        if (bytes->isEmpty())
+            continue; // refused: the next form, if any
         result.text = text == String ? QString::fromLatin1(*bytes).toUtf8() : *bytes;
         break;
     }
@@ -296,7 +311,8 @@ void X11ClipboardReader::read()
     const auto deadline = Clock::now() + Deadline;
     QPointer<X11ClipboardReader> self(this);
     m_thread = std::thread([this, self, deadline] {
-        const X11ClipboardBytes bytes = readClipboard(m_display, deadline, m_stop);
+        const X11ClipboardBytes bytes =
+            readSelection(m_display, "CLIPBOARD", XCB_CURRENT_TIME, deadline, m_stop);
         if (m_stop)
             return;
         // finish runs on the reader's thread; the reader outlives this thread (its destructor
@@ -321,4 +337,85 @@ void X11ClipboardReader::finish(const X11ClipboardBytes &bytes)
         return;
     }
     Q_EMIT finished(color_mime::fromBytes(bytes.xColor, QString::fromUtf8(bytes.text)));
+}
+
+namespace {
+
+// The time of the last XdndDrop that reached the program: a drag's source gives its data only
+// to a request of that time (Qt's, for one).
+class DropTimes
+{
+public:
+    explicit DropTimes(xcb_connection_t *connection)
+        : m_xdndDrop(internedAtom(connection, "XdndDrop"))
+    {
+    }
+    quint32 lastDrop() const { return m_lastDrop; }
+
+private:
+    static xcb_atom_t internedAtom(xcb_connection_t *connection, const char *name)
+    {
+        const auto reply = Reply<xcb_intern_atom_reply_t>(
+            xcb_intern_atom_reply(connection,
+                                  xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name),
+                                  nullptr),
+            &free);
+        return reply ? reply->atom : XCB_NONE;
+    }
+    bool handle(const xcb_generic_event_t *event)
+    {
+        if (x11EventType(event) == XCB_CLIENT_MESSAGE) {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            if (message->type == m_xdndDrop && message->format == 32)
+                m_lastDrop = message->data.data32[2];
+        }
+        return false;
+    }
+
+    xcb_atom_t m_xdndDrop;
+    quint32 m_lastDrop = XCB_CURRENT_TIME;
+    X11EventWatch m_events{[this](const xcb_generic_event_t *event) { return handle(event); }};
+};
+
+DropTimes *dropTimes()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    static DropTimes *times = x11 ? new DropTimes(x11->connection()) : nullptr;
+    return times;
+}
+
+} // namespace
+
+void watchX11Drops()
+{
+    dropTimes();
+}
+
+color_mime::Content readX11Drop(const QByteArray &display)
+{
+    static bool reading = false;
+    if (reading)
+        return {};
+    reading = true;
+    const auto deadline = Clock::now() + ClipboardReader::Deadline;
+    const quint32 time = dropTimes() ? dropTimes()->lastDrop() : quint32(XCB_CURRENT_TIME);
+    std::atomic<bool> stop = false;
+    X11ClipboardBytes bytes;
+    QEventLoop loop;
+    std::thread worker([&] {
+        bytes = X11ClipboardReader::readSelection(display, "XdndSelection", time, deadline, stop);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // The worker keeps the deadline itself; this only makes sure the loop ends.
+    QTimer::singleShot(ClipboardReader::Deadline + Tick * 4, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    stop = true;
+    worker.join();
+    reading = false;
+    if (!bytes.answered) {
+        qCWarning(lcTransfer, "the program that a drag came from did not answer within %lld ms",
+                  qlonglong(ClipboardReader::Deadline.count()));
+        return {color_mime::Content::Kind::TimedOut, {}, {}};
+    }
+    return color_mime::fromBytes(bytes.xColor, QString::fromUtf8(bytes.text));
 }

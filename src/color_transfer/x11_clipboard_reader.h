@@ -35,9 +35,11 @@ public:
     void read() override;
     bool isReading() const override { return m_reading; }
 
-    // The whole read, on the calling thread: for the reader's thread, and for tests. Gives up
-    // when stop becomes true.
-    static X11ClipboardBytes readClipboard(const QByteArray &display,
+    // A whole read of a selection (CLIPBOARD, XdndSelection), on the calling thread: for the
+    // reader's thread, a drop, and tests. Gives up when stop becomes true.
+    // time: the request's (a drag's source answers only at the drop's time).
+    static X11ClipboardBytes readSelection(const QByteArray &display, const char *selection,
+                                           quint32 time,
                                            std::chrono::steady_clock::time_point deadline,
                                            const std::atomic<bool> &stop);
 
@@ -49,3 +51,12 @@ private:
     std::atomic<bool> m_stop = false;
     std::thread m_thread;
 };
+
+// Starts noting the time of each drop, which readX11Drop asks with; from before the first drag.
+void watchX11Drops();
+
+// What the drag being dropped carries, read from its source over a connection of X's own, as
+// the clipboard is: Qt 6.4 would wait for a silent source up to 5 s a format, on the main
+// thread. The window meanwhile goes on painting and answering, in an event loop that takes no
+// input, for at most ClipboardReader::Deadline; a drop that comes while one is read is refused.
+color_mime::Content readX11Drop(const QByteArray &display);

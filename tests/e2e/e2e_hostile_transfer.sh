@@ -9,7 +9,8 @@
 # refused and the next request served; a clipboard owner that never answers, and one that
 # starts an incremental transfer and never sends a part, cost a paste 1.5 s while the window
 # keeps answering _NET_WM_PING (which Qt answers on its main thread), and the dialog says why;
-# a long text and 5,000 typed characters stay cheap. A well-behaved owner's color is taken.
+# so does a drag whose source goes silent after its drop; a long text and 5,000 typed
+# characters stay cheap. A well-behaved owner's color is taken.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -89,6 +90,28 @@ dialog_says label "The program that holds the clipboard did not answer in time."
     fail "the line about the stalling owner stayed"
 exec {OWNER[1]}>&-
 wait "$OWNER_PID" 2>/dev/null || true
+
+# A drag whose source goes silent once it has dropped: the drop waits 1.5 s, not Qt's 5 s a
+# format, and the window answers meanwhile.
+read -r hex_x hex_y < <(/usr/bin/python3 "$E2E_DIR/atspi_dialog_text.py" where)
+[ -n "${hex_y:-}" ] || fail "the hex field's place on the screen is not read"
+coproc SOURCE { exec /usr/bin/python3 "$E2E_DIR/x11_peer.py" drag-silent "$DIALOG" "$hex_x" "$hex_y"; }
+track_pid "$SOURCE_PID"
+read -r -t 10 dropped <&"${SOURCE[0]}" && [ "$dropped" = dropped ] || fail "the silent drag did not drop"
+slowest=0
+for round in 1 2 3; do
+    ms=$(answers "$DIALOG") || fail "while a silent drag's data was awaited the window did not answer within 1 s"
+    [ "$ms" -le "$slowest" ] || slowest=$ms
+    sleep 0.3
+done
+read -r -t 5 finished <&"${SOURCE[0]}" && [ "$finished" = "finished 0" ] ||
+    fail "the silent drag was not ended as refused: '${finished:-}'"
+wait_for 5 dialog_says label "The program the drag came from did not answer in time." ||
+    fail "the dialog did not say why the drop brought nothing"
+dialog_says hex "#0080FF" || fail "the silent drag changed the color"
+echo "drop from a silent drag: the window answered within $slowest ms"
+exec {SOURCE[1]}>&-
+wait "$SOURCE_PID" 2>/dev/null || true
 
 # A 10 MiB text: no color, read no further than a paste needs.
 head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 'x' | xclip -i -selection clipboard

@@ -22,6 +22,10 @@ programs and answers them. One command a run:
                            "ready X Y" (where it is), then "dropped #rrggbb" for each drop of application/x-color
                            and "dropped nothing" for any other; with "refuse" it turns every
                            drag down (and says "refused" at a drop); runs until stdin closes
+  drag-silent WINDOW X Y   drags application/x-color and text onto WINDOW at the screen's X,Y
+                           by XDND messages alone and drops it, then answers no request for the
+                           data; prints "dropped" once the drop is sent and "finished N" when
+                           the target ends the drop (N: 1 taken, 0 not); runs until stdin closes
 """
 import select
 import struct
@@ -226,6 +230,39 @@ def drop_target(x, y, refuse=False):
                 source = None
 
 
+def drag_silent(target_id, x, y):
+    d = display.Display()
+    window = own_window(d)
+    target = d.create_resource_object("window", target_id)
+    names = {name: atom(d, name) for name in (
+        "XdndEnter", "XdndPosition", "XdndStatus", "XdndDrop", "XdndFinished", "XdndSelection",
+        "XdndActionCopy", "application/x-color", "text/plain")}
+    window.set_selection_owner(names["XdndSelection"], X.CurrentTime)
+
+    def send(kind, data):
+        target.send_event(event.ClientMessage(window=target, client_type=names[kind],
+                                              data=(32, data)), event_mask=0)
+        d.flush()
+
+    stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+    send("XdndEnter", [window.id, 5 << 24, names["application/x-color"], names["text/plain"], 0])
+    send("XdndPosition", [window.id, 0, (x << 16) | y, stamp, names["XdndActionCopy"]])
+    status = wait_for(d, lambda e: e.type == X.ClientMessage and
+                      e.client_type == names["XdndStatus"], TIMEOUT)
+    if status is None or not status.data[1][1] & 1:
+        sys.exit("the target did not take the drag")
+    send("XdndDrop", [window.id, 0, stamp, 0, 0])
+    print("dropped", flush=True)
+    while True:
+        readable, _, _ = select.select([d.fileno(), sys.stdin], [], [], 1)
+        if sys.stdin in readable and not sys.stdin.readline():
+            return
+        while d.pending_events():
+            e = d.next_event()
+            if e.type == X.ClientMessage and e.client_type == names["XdndFinished"]:
+                print("finished %d" % (e.data[1][1] & 1), flush=True)
+
+
 def main():
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "ping":
@@ -236,6 +273,8 @@ def main():
         convert(arguments[0])
     elif command == "own":
         own(arguments[0], arguments[1:])
+    elif command == "drag-silent":
+        drag_silent(int(arguments[0], 0), int(arguments[1]), int(arguments[2]))
     elif command == "drop-target":
         drop_target(int(arguments[0]), int(arguments[1]), arguments[2:] == ["refuse"])
     else:
