@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -47,8 +48,12 @@ bool ColorDropTarget::eventFilter(QObject *watched, QEvent *event)
         // Another program's drag on X11 is read over a connection of the program's own, with a
         // deadline; a drag of this process or on another platform through Qt.
         const bool external = !drop->source() && QGuiApplication::platformName() == "xcb"_L1;
+        const QPointer<ColorDropTarget> self(this);
         const color_mime::Content content =
             external ? readX11Drop(qgetenv("DISPLAY")) : color_mime::read(drop->mimeData());
+        // The window went on while the source was asked: the target may be gone.
+        if (!self)
+            return true;
         if (content.kind != color_mime::Content::Kind::Color) {
             drop->ignore();
             Q_EMIT dropRefused(content.kind == color_mime::Content::Kind::TimedOut
