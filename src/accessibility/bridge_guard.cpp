@@ -5,6 +5,7 @@
 #include "accessibility/bridge_guard.h"
 
 #include "accessibility/text_boundaries.h"
+#include "support/logging.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcAccessibility, "tovrin.accessibility", QtWarningMsg)
 
 // Where Qt 6.4's bridge serves every accessible object, on its own connection to the
 // accessibility bus (QSpiAccessibleBridge, DBusConnection in qtbase src/gui/accessible/linux).

@@ -5,18 +5,16 @@
 #include "accessibility/event_order.h"
 
 #include "accessibility/quiet_updates.h"
+#include "support/logging.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
 #include <utility>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcAccessibility, "tovrin.accessibility", QtWarningMsg)
 
 QAccessible::UpdateHandler earlierHandler = nullptr;
 // Whether Qt has passed any event through the handler.
