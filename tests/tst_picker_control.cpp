@@ -9,6 +9,7 @@
 #include "swatch_color.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,12 +63,38 @@ QColor swatchColor(ColorPicker *picker)
     return swatchColor(child<QWidget>(picker, u"Picture1"_s));
 }
 
+// What reaches Qt's bridge: the test's own update handler, installed before any of the program's.
+using Told = std::pair<QAccessible::Event, const QObject *>;
+QList<Told> told;
+
+void tell(QAccessibleEvent *event)
+{
+    told.append({event->type(), event->object()});
+}
+
+// Offscreen no assistive tool is active and Qt reports nothing: this reports to the handler Qt
+// would call what Qt 6.4 reports as focus reaches a text box that selects its text.
+void reportFocusOn(QWidget *widget)
+{
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QAccessibleTextSelectionEvent selection(edit, 0, int(edit->text().size()));
+        handler(&selection);
+    }
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    handler(&focus);
+}
+
 } // namespace
 
 class TestPickerControl : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    // First, while no other window of the program's has been made in this process.
+    void loneControlTellsFocusBeforeSelection();
     void structure();
     void newInstanceReadsZero();
     void pickChangesOnlyItsOwnInstance();
@@ -76,6 +103,33 @@ private Q_SLOTS:
     void enlargedControlKeepsChildren_data();
     void enlargedControlKeepsChildren();
 };
+
+void TestPickerControl::initTestCase()
+{
+    QAccessible::installUpdateHandler(&tell);
+}
+
+void TestPickerControl::loneControlTellsFocusBeforeSelection()
+{
+    // A host with no window of the program's: the control builds its dialog inside a quiet scope.
+    QWidget host;
+    auto *picker = new ColorPicker(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    for (int opening = 1; opening <= 3; ++opening) {
+        whenDialogOpens([opening](ColorDialog *dialog) {
+            QLineEdit *hex = hexEdit(dialog);
+            QTRY_VERIFY(hex->hasFocus());
+            told.clear();
+            reportFocusOn(hex);
+            QVERIFY2(told == QList<Told>({{QAccessible::Focus, hex},
+                                          {QAccessible::TextSelectionChanged, hex}}),
+                     qPrintable(u"opening %1"_s.arg(opening)));
+        });
+        clickFindColor(picker);
+        reportFocusOn(child<QPushButton>(picker, u"FindColor"_s));
+    }
+}
 
 void TestPickerControl::structure()
 {

@@ -5,8 +5,8 @@
 #include "accessibility/line_edit_accessible.h"
 
 #include "accessibility/bridge_guard.h"
-#include "accessibility/event_order.h"
 #include "accessibility/text_boundaries.h"
+#include "accessibility/updates.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -310,7 +310,7 @@ void useLineEditAccessible(QLineEdit *edit)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleLineEdit), true);
     Q_UNUSED(factoryInstalled);
-    reportFocusBeforeSelection();
+    installAccessibilityUpdates();
     guardAccessibilityBridge();
     edit->setProperty(Marker, true);
     // An interface Qt made before this call would stand in for ours. It cannot have reached

@@ -74,6 +74,6 @@ private:
 
 // Gives the line edit a LineEditAccessible in place of Qt's own interface, makes every widget
 // report its focus before the text selection that focusing it made (see
-// reportFocusBeforeSelection) and checks every message assistive tools send to Qt's bridge (see
+// installAccessibilityUpdates) and checks every message assistive tools send to Qt's bridge (see
 // guardAccessibilityBridge). Call it right after creating the line edit.
 void useLineEditAccessible(QLineEdit *edit);

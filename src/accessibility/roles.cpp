@@ -4,7 +4,7 @@
 
 #include "accessibility/roles.h"
 
-#include "accessibility/window_activation.h"
+#include "accessibility/updates.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -35,7 +35,6 @@ void presentWidgetsAs(const QMetaObject &widgetClass, QAccessible::Role role)
 {
     static const bool installed = (QAccessible::installFactory(&widgetInRole), true);
     Q_UNUSED(installed);
+    installAccessibilityUpdates();
     roles().insert(QString::fromLatin1(widgetClass.className()), role);
-    if (role == QAccessible::Window)
-        reportWindowActivationOnce();
 }

@@ -4,7 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 
-#include "accessibility/quiet_updates.h"
+#include "accessibility/updates.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
