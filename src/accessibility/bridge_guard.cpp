@@ -24,9 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where Qt 6.4's bridge serves every accessible object, on its own connection to the
-// accessibility bus (QSpiAccessibleBridge, DBusConnection in qtbase src/gui/accessible/linux).
+// Where Qt 6.4 to 6.8 serve accessibility (QSpiAccessibleBridge::updateStatus): on a connection
+// of their own, the bridge object at the device event controller's path, then its child, the
+// adaptor, for every accessible object.
 const QString BridgeConnection = u"a11y"_s;
+const QString DevicePath = u"/org/a11y/atspi/registry/deviceeventcontroller"_s;
 const QString BridgePath = u"/org/a11y/atspi/accessible"_s;
 const QString ObjectPrefix = BridgePath + u'/';
 const QString RootPath = ObjectPrefix + u"root"_s;
@@ -393,6 +395,18 @@ BridgeGuard::BridgeGuard(QDBusVirtualObject *bridge, QObject *parent)
 
 QDBusVirtualObject *BridgeGuard::bridge() const
 {
+    if (m_bridge)
+        return m_bridge;
+    const QObject *spi = QDBusConnection(BridgeConnection).objectRegisteredAt(DevicePath);
+    for (QObject *child : spi ? spi->children() : QObjectList()) {
+        if (auto *adaptor = qobject_cast<QDBusVirtualObject *>(child);
+            adaptor && !qobject_cast<BridgeGuard *>(child))
+            m_bridge = adaptor;
+    }
+    static bool told = false;
+    if (!m_bridge)
+        tellOnce(told, u"with its adaptor a child of the object at %1 as Qt 6.4 to 6.8 did: "
+                       u"assistive tools get no answers"_s.arg(DevicePath));
     return m_bridge;
 }
 
@@ -464,40 +478,41 @@ std::pair<int, int> narrowedRange(int start, int end, int length)
 
 namespace {
 
+// Before the bridge registers, the guard takes its place, and the bridge's registration fails;
+// after, the guard takes the place from the bridge.
 void placeGuard(bool bridgeExpected)
 {
     QDBusConnection connection(BridgeConnection);
-    QObject *registered =
-        connection.isConnected() ? connection.objectRegisteredAt(BridgePath) : nullptr;
-    if (qobject_cast<BridgeGuard *>(registered))
-        return;
-    auto *bridge = qobject_cast<QDBusVirtualObject *>(registered);
-    if (!bridge) {
-        static bool told = false;
+    static bool told = false;
+    if (!connection.isConnected()) {
         if (bridgeExpected)
-            tellOnce(told, u"at %1 on its connection %2 as Qt 6.4 did: messages from assistive "
-                           u"tools reach Qt unchecked"_s.arg(BridgePath, BridgeConnection));
+            tellOnce(told, u"on its connection %1 as Qt 6.4 to 6.8 did: messages from assistive "
+                           u"tools reach Qt unchecked"_s.arg(BridgeConnection));
         return;
     }
-    auto *guard = new BridgeGuard(bridge, bridge);
-    connection.unregisterObject(BridgePath, QDBusConnection::UnregisterTree);
+    QObject *registered = connection.objectRegisteredAt(BridgePath);
+    auto *bridge = qobject_cast<QDBusVirtualObject *>(registered);
+    if (qobject_cast<BridgeGuard *>(registered) || (registered && !bridge))
+        return;
+    auto *guard = new BridgeGuard(bridge, QCoreApplication::instance());
+    if (bridge)
+        connection.unregisterObject(BridgePath, QDBusConnection::UnregisterTree);
     if (!connection.registerVirtualObject(BridgePath, guard, QDBusConnection::SubPath)) {
-        // Whatever took the place meanwhile, the bridge must keep serving.
         delete guard;
-        connection.registerVirtualObject(BridgePath, bridge, QDBusConnection::SubPath);
+        if (bridge)
+            connection.registerVirtualObject(BridgePath, bridge, QDBusConnection::SubPath);
     }
 }
 
-// The bridge reports itself active just before it registers its object, and may be made active
-// again later; the guard goes in once the bridge has finished.
+// Qt's bridge says it is active on its new connection just before it registers there, in the
+// same call (QSpiAccessibleBridge::enabledChanged).
 class BridgeObserver : public QAccessible::ActivationObserver
 {
 public:
     void accessibilityActiveChanged(bool active) override
     {
-        if (active && QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { placeGuard(true); }, Qt::QueuedConnection);
+        if (active)
+            placeGuard(true);
     }
 };
 

@@ -33,7 +33,8 @@ class BridgeGuard : public QDBusVirtualObject
     Q_OBJECT
 
 public:
-    explicit BridgeGuard(QDBusVirtualObject *bridge, QObject *parent = nullptr);
+    // Without a bridge, the guard finds Qt's where Qt 6.4 to 6.8 make it, at the first message.
+    explicit BridgeGuard(QDBusVirtualObject *bridge = nullptr, QObject *parent = nullptr);
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
@@ -41,7 +42,7 @@ public:
 private:
     QDBusVirtualObject *bridge() const;
 
-    QPointer<QDBusVirtualObject> m_bridge;
+    mutable QPointer<QDBusVirtualObject> m_bridge;
     // What the registry set as the application's Id, for GetAll; the bridge keeps its own.
     int m_applicationId = 0;
 };
@@ -51,7 +52,9 @@ private:
 // -1 (the end of the text) kept.
 std::pair<int, int> narrowedRange(int start, int end, int length);
 
-// Puts a BridgeGuard in front of Qt's bridge as soon as the bridge serves, and at once if it
-// serves already; says once under tovrin.accessibility when the bridge is active but not where
-// Qt 6.4 keeps it. Calling it again does nothing.
+// Takes the bridge's object path for a BridgeGuard on its connection as soon as accessibility
+// turns on, before Qt's bridge registers itself there, so that no message reaches the bridge
+// unchecked; where the bridge serves already, the guard takes its place at once. Says once
+// under tovrin.accessibility when Qt serves accessibility elsewhere. Calling it again does
+// nothing.
 void guardAccessibilityBridge();
