@@ -43,7 +43,7 @@ QAccessibleInterface *accessibleLineEdit(const QString &, QObject *object)
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+    : ControlAccessible(edit, QAccessible::EditableText)
 {
 }
 
@@ -69,7 +69,7 @@ void *LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessible::State LineEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = ControlAccessible::state();
     state.readOnly = edit()->isReadOnly();
     state.editable = !edit()->isReadOnly();
     state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;

@@ -32,6 +32,7 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     //: The "..." button's name for screen readers
     m_findColor->setAccessibleName(tr("Choose color"));
     m_findColor->setAccessibleDescription(tr("Opens the color dialog"));
+    presentWidgetAs(m_findColor, QAccessible::Button);
     m_findColor->setAutoDefault(false);
     m_findColor->setDefault(false);
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
