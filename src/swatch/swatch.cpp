@@ -71,7 +71,8 @@ void Swatch::paintEvent(QPaintEvent *)
         painter.fillRect(contentsRect(), m_backColor);
     // Focus takes the place of the sunken border, never a pixel of the color.
     if (hasFocus())
-        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window), shown);
+        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window), shown,
+                      {palette().color(QPalette::Dark), palette().color(QPalette::Light)});
     else
         drawFrame(&painter);
 }
