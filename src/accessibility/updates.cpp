@@ -21,7 +21,6 @@ const QuietAccessibilityUpdates *innermost = nullptr;
 // Whether Qt has passed any event through the handler.
 bool handlerCalled = false;
 
-void dispatch(QAccessibleEvent *event);
 using Filter = void (*)(QAccessibleEvent *event, std::size_t next);
 void quiet(QAccessibleEvent *event, std::size_t next);
 void focusBeforeSelection(QAccessibleEvent *event, std::size_t next);
@@ -40,9 +39,9 @@ void pass(QAccessibleEvent *event, std::size_t from)
         // Qt has applied a table's model change before it called us, and the platform bridges
         // ignore the event: sent again, the table would apply it twice. Otherwise Qt reaches its
         // bridge only from updateAccessibility with no handler installed.
-        QAccessible::installUpdateHandler(nullptr);
+        const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(&dispatch);
+        QAccessible::installUpdateHandler(current);
     }
 }
 
