@@ -498,7 +498,7 @@ void TestAccessibleText::readOnlyRefusesEdits()
 void TestAccessibleText::missingBridgeIsToldOnce()
 {
     // Offscreen there is no bridge at all: as if a Qt update had moved it.
-    const QRegularExpression told(u"serves accessibility, but not at /org/a11y/atspi/accessible"_s);
+    const QRegularExpression told(u"serves accessibility, but not on its connection a11y"_s);
     QTest::ignoreMessage(QtWarningMsg, told);
     QTest::failOnWarning(told);
     guardAccessibilityBridge();

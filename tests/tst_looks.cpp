@@ -46,31 +46,47 @@ QImage around(QWidget *widget, int margin = 3)
     return window->grab(area.adjusted(-margin, -margin, margin, margin)).toImage();
 }
 
-// Focus drawn by the style, around the control: the mark is what focus changed visibly (1.5:1
-// or more from what was there) along the control's edge, in grabs made by around(). Inside,
-// the style may tint more, as Fusion tints the button that becomes the default and redraws its
-// label. The pixels that changed 3:1 or more must go round the control (span most of its width
-// and height), and the mark must stand 3:1 from what touches it along most of its edge.
-QString styleMarkFault(const QImage &before, const QImage &after, QSize control)
+// Where focus shows along the control's edge, in grabs made by around(): inside, the style may
+// tint more, as Fusion tints the button that becomes the default and redraws its label.
+bool alongTheEdge(QPoint p, QSize control)
 {
     const QRect outer = QRect(QPoint(3, 3), control).adjusted(-3, -3, 3, 3);
     const QRect inner = QRect(QPoint(3, 3), control).adjusted(5, 5, -5, -5);
-    QSet<std::pair<int, int>> mark;
+    return outer.contains(p) && !inner.contains(p);
+}
+
+// Focus must show as a change, not only as a new color: the pixels along the edge that changed
+// 3:1 or more from the unfocused control go round it (span most of its width and height).
+QString unseenFocusFault(const QImage &before, const QImage &after, QSize control)
+{
     QRect span;
+    double strongest = 1;
     for (const QPoint p : changedPixels(before, after)) {
-        if (!outer.contains(p) || inner.contains(p))
-            continue;
         const double change = contrast(before.pixelColor(p), after.pixelColor(p));
-        if (change >= 1.5)
-            mark.insert({p.x(), p.y()});
-        if (change >= 3.0)
+        strongest = std::max(strongest, alongTheEdge(p, control) ? change : 1);
+        if (alongTheEdge(p, control) && change >= 3.0)
             span |= QRect(p, QSize(1, 1));
     }
     if (span.width() < control.width() * 3 / 4 || span.height() < control.height() * 3 / 4)
-        return u"the mark spans %1 x %2 of %3 x %4"_s.arg(span.width())
-            .arg(span.height())
-            .arg(control.width())
-            .arg(control.height());
+        return u"the mark spans %1 x %2 of %3 x %4 at 3:1 from the unfocused control (%5:1 at "
+               u"most)"_s.arg(span.width())
+                   .arg(span.height())
+                   .arg(control.width())
+                   .arg(control.height())
+                   .arg(strongest, 0, 'f', 2);
+    return {};
+}
+
+// Focus drawn by the style: the mark is what focus changed visibly (1.5:1 or more from what was
+// there) along the control's edge, and it must stand 3:1 from what touches it along most of its
+// edge.
+QString styleMarkFault(const QImage &before, const QImage &after, QSize control)
+{
+    QSet<std::pair<int, int>> mark;
+    for (const QPoint p : changedPixels(before, after)) {
+        if (alongTheEdge(p, control) && contrast(before.pixelColor(p), after.pixelColor(p)) >= 1.5)
+            mark.insert({p.x(), p.y()});
+    }
     int edges = 0;
     int strong = 0;
     for (const auto &[x, y] : mark) {
@@ -256,6 +272,8 @@ void TestLooks::focusShowsAndLeavesColorsExact()
         after.scaled(after.size() * 4).save(name + u"_1.png"_s);
     }
     QVERIFY2(!changedPixels(before, after).isEmpty(), "focus shows nowhere");
+    const QString unseen = unseenFocusFault(before, after, target->size());
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
     if (kind == Kind::Color) {
         const QRect shown = color.translated(3, 3);
         QCOMPARE(after.copy(shown), before.copy(shown));

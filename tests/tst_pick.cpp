@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using tovrin::test::Azure;
 
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void unreadablePartKeepsOnlyItsComponent();
     void everyPickPresetsTheChooser();
     void secondPickReplacesParts();
+    void pickWhileShownDoesNothing();
 };
 
 void TestPick::outcomes_data()
@@ -186,6 +190,38 @@ void TestPick::secondPickReplacesParts()
     rig.pick(16777215);
     QCOMPARE(rig.owner.RGB_Parts, (QStringList{u"255"_s, u"255"_s, u"255"_s}));
     QCOMPARE(rig.owner.components(), (QList<float>{255, 255, 255}));
+}
+
+void TestPick::pickWhileShownDoesNothing()
+{
+    // A chooser during whose show its owner is asked to pick again, as by a host or by an
+    // assistive tool's press on the button the chooser blocks.
+    struct Chooser : FakeChooser
+    {
+        std::function<void()> whileShown;
+        void ShowColor() override
+        {
+            if (whileShown)
+                std::exchange(whileShown, nullptr)();
+            FakeChooser::ShowColor();
+        }
+    };
+    Owner owner;
+    Chooser chooser;
+    FakeSwatch swatch;
+    for (const std::optional<qint64> choice :
+         {std::optional<qint64>(Azure), std::optional<qint64>()}) {
+        chooser.userChoice = choice;
+        chooser.whileShown = [&] { owner.Pick(chooser, swatch); };
+        owner.Pick(chooser, swatch);
+    }
+    QCOMPARE(chooser.shows.size(), 2);
+    QCOMPARE(swatch.color, Azure);
+    // The pick under way has ended, cancelled or not: the next one shows the chooser.
+    chooser.userChoice = Orange;
+    owner.Pick(chooser, swatch);
+    QCOMPARE(chooser.shows.size(), 3);
+    QCOMPARE(swatch.color, Orange);
 }
 
 QTEST_APPLESS_MAIN(TestPick)

@@ -9,10 +9,14 @@
 #include "swatch_color.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace tovrin::test;
@@ -62,12 +66,43 @@ QColor swatchColor(ColorPicker *picker)
     return swatchColor(child<QWidget>(picker, u"Picture1"_s));
 }
 
+// What reaches Qt's bridge: the test's own update handler, installed before any of the program's.
+using Told = std::pair<QAccessible::Event, const QObject *>;
+QList<Told> told;
+
+void tell(QAccessibleEvent *event)
+{
+    told.append({event->type(), event->object()});
+}
+
+// Offscreen no assistive tool is active and Qt reports nothing: this reports to the handler Qt
+// would call what Qt 6.4 reports as focus reaches a text box that selects its text.
+void reportFocusOn(QWidget *widget)
+{
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QAccessibleTextSelectionEvent selection(edit, 0, int(edit->text().size()));
+        handler(&selection);
+    }
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    handler(&focus);
+}
+
+// Which owner of a picker, with its own real dialog.
+enum class Owner { MainWindow, Control };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Owner)
 
 class TestPickerControl : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    // First, while no other window of the program's has been made in this process.
+    void loneControlTellsFocusBeforeSelection();
     void structure();
     void newInstanceReadsZero();
     void pickChangesOnlyItsOwnInstance();
@@ -75,7 +110,36 @@ private Q_SLOTS:
     void cancelledPickOnNewInstance();
     void enlargedControlKeepsChildren_data();
     void enlargedControlKeepsChildren();
+    void blockedOwnerTakesNoPress_data();
+    void blockedOwnerTakesNoPress();
 };
+
+void TestPickerControl::initTestCase()
+{
+    QAccessible::installUpdateHandler(&tell);
+}
+
+void TestPickerControl::loneControlTellsFocusBeforeSelection()
+{
+    // A host with no window of the program's: the control builds its dialog inside a quiet scope.
+    QWidget host;
+    auto *picker = new ColorPicker(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    for (int opening = 1; opening <= 3; ++opening) {
+        whenDialogOpens([opening](ColorDialog *dialog) {
+            QLineEdit *hex = hexEdit(dialog);
+            QTRY_VERIFY(hex->hasFocus());
+            told.clear();
+            reportFocusOn(hex);
+            QVERIFY2(told == QList<Told>({{QAccessible::Focus, hex},
+                                          {QAccessible::TextSelectionChanged, hex}}),
+                     qPrintable(u"opening %1"_s.arg(opening)));
+        });
+        clickFindColor(picker);
+        reportFocusOn(child<QPushButton>(picker, u"FindColor"_s));
+    }
+}
 
 void TestPickerControl::structure()
 {
@@ -176,6 +240,54 @@ void TestPickerControl::enlargedControlKeepsChildren()
     host.first->resize(hostSize);
     QCOMPARE(child<QWidget>(host.first, u"Picture1"_s)->geometry(), QRect(0, 0, 81, 25));
     QCOMPARE(child<QWidget>(host.first, u"FindColor"_s)->geometry(), QRect(2, 2, 25, 21));
+}
+
+void TestPickerControl::blockedOwnerTakesNoPress_data()
+{
+    QTest::addColumn<Owner>("owner");
+    QTest::newRow("main window") << Owner::MainWindow;
+    QTest::newRow("control") << Owner::Control;
+}
+
+void TestPickerControl::blockedOwnerTakesNoPress()
+{
+    QFETCH(Owner, owner);
+    const std::unique_ptr<QWidget> window(owner == Owner::MainWindow ? new Form1 : new QWidget);
+    QWidget *picker = owner == Owner::MainWindow ? window.get() : new ColorPicker(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *button = child<QPushButton>(picker, u"FindColor"_s);
+    QList<QWidget *> controls{button, child<QWidget>(picker, u"Picture1"_s)};
+    if (owner == Owner::MainWindow)
+        controls << child<QWidget>(picker, u"Label1"_s);
+    const auto disabled = [&controls] {
+        QList<bool> states;
+        for (QWidget *control : controls)
+            states << QAccessible::queryAccessibleInterface(control)->state().disabled;
+        return states;
+    };
+
+    int opened = 0;
+    whenDialogOpens([&](ColorDialog *dialog) {
+        ++opened;
+        QTest::mouseClick(child<QWidget>(dialog, u"basicColor21"_s), Qt::LeftButton);
+        QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
+        // As to the mouse, the owner's controls are out of reach while the dialog is open.
+        QCOMPARE(disabled(), QList<bool>(controls.size(), true));
+        const QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        // Qt's own button would click 100 ms later, reset the dialog and end its exec().
+        QTest::qWait(300);
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(hexEdit(dialog)->text(), u"#0000FF"_s);
+        dialog->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    QCOMPARE(swatchColor(child<QWidget>(picker, u"Picture1"_s)), QColor(0, 0, 255));
+    QCOMPARE(disabled(), QList<bool>(controls.size(), false));
 }
 
 QTEST_MAIN(TestPickerControl)

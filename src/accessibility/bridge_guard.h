@@ -9,43 +9,40 @@
 
 #include <utility>
 
-// Qt 6.4's AT-SPI bridge (6.4.2 in Debian 12; AtSpiAdaptor in qtbase
-// src/gui/accessible/linux/atspiadaptor.cpp) takes any message at its word:
-// - handleMessage and the functions it calls read message.arguments().at(n) without counting
-//   them, so a call with fewer arguments than its method takes, or
-//   org.freedesktop.DBus.Properties.GetAll (one argument, read as Get's two), reads past the
-//   list and crashes the program (QTBUG-107897, filed when zbus clients, which send GetAll,
-//   crashed Qt programs);
-// - it passes positions and lengths on unchecked (no report found): editableTextInterface's
-//   InsertText resizes its string to the length given (garbage past the string's end, 4 GiB
-//   for INT_MAX), replaceTextFallback, used where a text has no EditableText, pads the text to
-//   the position (PasteText(INT_MAX) on a read-only box), and getRangeExtents asks for the
-//   rectangle of every offset from start to end (minutes for INT_MIN..INT_MAX, then for ever as
-//   the counter overflows at INT_MAX);
-// - textInterface answers GetTextAtOffset and its kin through the accessible's
-//   QAccessibleTextInterface, which for the spin boxes (QAccessibleAbstractSpinBox forwards to
-//   a QAccessibleLineEdit of its own, qtbase src/widgets/accessible) never returns for a word
-//   or sentence at the end of the text (see textSegment);
-// - some calls it never answers: applicationInterface takes SetId (Properties.Set of the
-//   application's Id) without a reply, and a call it returns false for (a method it lacks, an
-//   unknown coordinate type, an action index out of range) gets none either.
-// BridgeGuard stands in front of the bridge's object on its bus connection and lets through only
-// the methods of its table, with the signature each takes, to objects that have the interface,
-// with positions and lengths clamped to the text. It answers the text boundaries, GetAll and
-// what the bridge leaves unanswered itself, and every refusal with a D-Bus error. All of this is
-// still so in the newest qtbase read, so the guard serves whatever the Qt version.
+// Qt's AT-SPI bridge (AtSpiAdaptor in qtbase src/gui/accessible/linux/atspiadaptor.cpp, read in
+// 6.4.2, Debian 12, and 6.8) takes any message at its word:
+// - it reads message.arguments().at(n) without counting them, so a call short of an argument,
+//   or org.freedesktop.DBus.Properties.GetAll (one argument, read as Get's two), crashes the
+//   program (QTBUG-107897, filed when zbus clients, which send GetAll, crashed Qt programs);
+// - it passes positions and lengths on unchecked (no report found): InsertText resizes its
+//   string to the length given (4 GiB for INT_MAX), PasteText on a text without EditableText
+//   pads the text to the position, and GetRangeExtents asks for the rectangle of every offset
+//   from start to end (for ever from INT_MIN to INT_MAX);
+// - GetTextAtOffset and its kin go to the accessible's QAccessibleTextInterface, whose spin boxes
+//   (a QAccessibleLineEdit of their own) never return for a word or sentence at the end of the
+//   text (see textSegment);
+// - it sends no reply where it returns false (a method it lacks, an action index out of range,
+//   an unknown coordinate type) nor to Set of the application's Id.
+// BridgeGuard stands in the bridge's place on its bus connection and checks every message
+// against one table: each row names an interface's method, the signature it takes, what the
+// object must offer and the rule for its arguments (offsets and ranges clamped to the text,
+// coordinate types, action and selection indexes, an insert's length), or says that the guard
+// answers it itself (the text pieces, GetAll). Refusals are D-Bus errors.
 class BridgeGuard : public QDBusVirtualObject
 {
     Q_OBJECT
 
 public:
-    explicit BridgeGuard(QDBusVirtualObject *bridge, QObject *parent = nullptr);
+    // Without a bridge, the guard finds Qt's where Qt 6.4 to 6.8 make it, at the first message.
+    explicit BridgeGuard(QDBusVirtualObject *bridge = nullptr, QObject *parent = nullptr);
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
 
 private:
-    QPointer<QDBusVirtualObject> m_bridge;
+    QDBusVirtualObject *bridge() const;
+
+    mutable QPointer<QDBusVirtualObject> m_bridge;
     // What the registry set as the application's Id, for GetAll; the bridge keeps its own.
     int m_applicationId = 0;
 };
@@ -55,7 +52,9 @@ private:
 // -1 (the end of the text) kept.
 std::pair<int, int> narrowedRange(int start, int end, int length);
 
-// Puts a BridgeGuard in front of Qt's bridge as soon as the bridge serves, and at once if it
-// serves already; says once under tovrin.accessibility when the bridge is active but not where
-// Qt 6.4 keeps it. Calling it again does nothing.
+// Takes the bridge's object path for a BridgeGuard on its connection as soon as accessibility
+// turns on, before Qt's bridge registers itself there, so that no message reaches the bridge
+// unchecked; where the bridge serves already, the guard takes its place at once. Says once
+// under tovrin.accessibility when Qt serves accessibility elsewhere. Calling it again does
+// nothing.
 void guardAccessibilityBridge();

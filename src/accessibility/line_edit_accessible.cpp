@@ -5,8 +5,8 @@
 #include "accessibility/line_edit_accessible.h"
 
 #include "accessibility/bridge_guard.h"
-#include "accessibility/event_order.h"
 #include "accessibility/text_boundaries.h"
+#include "accessibility/updates.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ QAccessibleInterface *accessibleLineEdit(const QString &, QObject *object)
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+    : ControlAccessible(edit, QAccessible::EditableText)
 {
 }
 
@@ -69,7 +69,7 @@ void *LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessible::State LineEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = ControlAccessible::state();
     state.readOnly = edit()->isReadOnly();
     state.editable = !edit()->isReadOnly();
     state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
@@ -310,7 +310,7 @@ void useLineEditAccessible(QLineEdit *edit)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleLineEdit), true);
     Q_UNUSED(factoryInstalled);
-    reportFocusBeforeSelection();
+    installAccessibilityUpdates();
     guardAccessibilityBridge();
     edit->setProperty(Marker, true);
     // An interface Qt made before this call would stand in for ours. It cannot have reached

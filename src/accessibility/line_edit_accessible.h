@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "accessibility/roles.h"
 #include "accessibility/text_boundaries.h"
 
-#include <QAccessibleWidget>
 #include <QFont>
 #include <QList>
 
@@ -16,7 +16,7 @@ class QLineEdit;
 // one attribute run over the whole text, offsets of any value (clamped to the text, a pair in
 // either order naming the characters between them), characters outside the text answered at
 // once and the text laid out only when it changes. A read-only box offers no editable text.
-class LineEditAccessible : public QAccessibleWidget,
+class LineEditAccessible : public ControlAccessible,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface
 {
@@ -74,6 +74,6 @@ private:
 
 // Gives the line edit a LineEditAccessible in place of Qt's own interface, makes every widget
 // report its focus before the text selection that focusing it made (see
-// reportFocusBeforeSelection) and checks every message assistive tools send to Qt's bridge (see
+// installAccessibilityUpdates) and checks every message assistive tools send to Qt's bridge (see
 // guardAccessibilityBridge). Call it right after creating the line edit.
 void useLineEditAccessible(QLineEdit *edit);

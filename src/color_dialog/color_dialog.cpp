@@ -4,9 +4,7 @@
 
 #include "color_dialog/color_dialog.h"
 
-#include "x11/selection_requests.h"
-
-#include "accessibility/quiet_updates.h"
+#include "accessibility/updates.h"
 #include "color/color_naming.h"
 #include "color_dialog/color_editor.h"
 #include "color_dialog/color_widgets.h"
@@ -14,6 +12,7 @@
 #include "color_transfer/color_drop_target.h"
 #include "color_transfer/color_menu.h"
 #include "screen_picking/screen_color_picker.h"
+#include "x11/selection_requests.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "color_dialog/color_dialog_chooser.h"
 
-#include "accessibility/quiet_updates.h"
+#include "accessibility/updates.h"
 #include "color/packed_color.h"
 #include "color_dialog/color_dialog.h"
 #include "pick/pick_error.h"

@@ -8,6 +8,7 @@
 #include "pick/swatch_surface.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <limits>
 #include <new>
 
@@ -58,12 +59,22 @@ float toSingle(const QString &text)
 
 void PickerOwner::Pick(ColorChooser &dlg, SwatchSurface &Picture1)
 {
+    // The open chooser is the user's: presetting it again (a host's call, an assistive tool's
+    // press on the button it blocks) would throw their choice away, and a second show returns
+    // at once.
+    if (m_picking)
+        return;
     dlg.setCancelError(true);
     dlg.setColor(PresetColor);
     dlg.setFlags(PresetFlags);
 
     // The chooser is the owner's child: if it is gone, so is the owner.
     const QPointer<ColorChooser> chooserAlive(&dlg);
+    m_picking = true;
+    const auto shown = qScopeGuard([&] {
+        if (chooserAlive)
+            m_picking = false;
+    });
     qint32 errorCode = 0;
     resumeNext(errorCode, [&] { dlg.ShowColor(); });
     if (!chooserAlive || errorCode == pick_errors::Cancel)

@@ -29,7 +29,7 @@ protected:
     // After a confirmed choice a failure skips only the rest of its own step, so swatch and
     // components still agree; the pick then throws the last failure, so that it is reported.
     // When the owner goes away while the chooser is open, the pick ends at once and touches
-    // nothing more.
+    // nothing more. While the chooser is open, a further pick does nothing.
     void Pick(ColorChooser &dlg, SwatchSurface &Picture1);
 
     // Pick as the "..." button's handler on owner: a failure is reported, never thrown.
@@ -40,4 +40,5 @@ protected:
 
 private:
     HandlerGuard m_pickGuard{"pick"};
+    bool m_picking = false;
 };

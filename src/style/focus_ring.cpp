@@ -11,17 +11,41 @@
 #include <QPainter>
 #include <QWidget>
 
-QColor focusTone(const QPalette &palette, const QColor &against)
+#include <algorithm>
+
+namespace {
+
+bool standsFrom(const QColor &tone, const QList<QColor> &colors)
 {
-    return firstContrasting(
-        against, MarkContrast,
-        {palette.color(QPalette::Highlight), palette.color(QPalette::WindowText)});
+    return std::all_of(colors.cbegin(), colors.cend(), [&tone](const QColor &color) {
+        return contrastRatio(tone, color) >= MarkContrast;
+    });
+}
+
+} // namespace
+
+QColor focusTone(const QPalette &palette, const QColor &against, const QList<QColor> &covered)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (!covered.isEmpty()) {
+        // The grey stands 4.5:1 from black and from white alike.
+        for (const QColor &tone :
+             {highlight, text, QColor(Qt::black), QColor(Qt::white), QColor(0x76, 0x76, 0x76)}) {
+            if (standsFrom(tone, covered + QList<QColor>{against}))
+                return tone;
+        }
+    }
+    return firstContrasting(against, MarkContrast, {highlight, text});
 }
 
 void drawFocusRing(QPainter *painter, const QRect &ring, const QPalette &palette,
-                   const QColor &outside, const QColor &inside)
+                   const QColor &outside, const QColor &inside, const QList<QColor> &covered)
 {
-    drawFocusRing(painter, ring, focusTone(palette, outside), focusTone(palette, inside));
+    const QColor outer = focusTone(palette, outside);
+    drawFocusRing(
+        painter, ring, outer,
+        focusTone(palette, inside, standsFrom(outer, covered) ? QList<QColor>() : covered));
 }
 
 void drawFocusRing(QPainter *painter, const QRect &ring, const QColor &outerTone,

@@ -6,6 +6,8 @@
 
 #include <QLoggingCategory>
 
+// Where Qt works otherwise than the accessibility room relies on, so a fix of it is missing.
+Q_DECLARE_LOGGING_CATEGORY(lcAccessibility)
 // Failures the program reports and survives. QT_LOGGING_RULES="tovrin.*=false" silences them.
 Q_DECLARE_LOGGING_CATEGORY(lcHandlers)
 // Why the screen could not be read or the pointer held, in more detail than the user's line.

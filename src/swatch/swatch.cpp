@@ -33,6 +33,7 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     //: The "..." button's name for screen readers
     m_findColor->setAccessibleName(tr("Choose color"));
     m_findColor->setAccessibleDescription(tr("Opens the color dialog"));
+    presentWidgetAs(m_findColor, QAccessible::Button);
     m_findColor->setAutoDefault(false);
     m_findColor->setDefault(false);
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));
@@ -73,7 +74,8 @@ void Swatch::paintEvent(QPaintEvent *)
         painter.fillRect(contentsRect(), m_backColor);
     // Focus takes the place of the sunken border, never a pixel of the color.
     if (hasFocus())
-        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window), shown);
+        drawFocusRing(&painter, rect(), palette(), palette().color(QPalette::Window), shown,
+                      {palette().color(QPalette::Dark), palette().color(QPalette::Light)});
     else
         drawFrame(&painter);
 }

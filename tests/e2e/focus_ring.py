@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 """Compares two screenshots of the main window's client area (raw RGB, 225 x 66), the swatch
-unfocused and focused: the swatch's color must be the same pixels in both, and the pixels that
-focus changed must stand 3:1 (WCAG) from the unchanged pixels that touch them.
+unfocused and focused: the swatch's color must be the same pixels in both, the pixels that
+focus changed must stand 3:1 (WCAG) from the unchanged pixels that touch them, and those that
+changed 3:1 from before must go round the swatch.
 
 Usage: focus_ring.py BEFORE.rgb AFTER.rgb WIDTH HEIGHT"""
 
@@ -65,6 +66,12 @@ def main():
             weakest = min(weakest, contrast(after[y][x], after[ny][nx]))
     if weakest < 3.0:
         sys.exit(f"the focus mark stands only {weakest:.2f}:1 from what it touches")
+    # Focus shows as a change, not only as a new color: what changed 3:1 goes round the swatch.
+    strong = [(x, y) for x, y in changed if contrast(before[y][x], after[y][x]) >= 3.0]
+    if not strong or (max(x for x, _ in strong) - min(x for x, _ in strong) < sw * 3 // 4 or
+                      max(y for _, y in strong) - min(y for _, y in strong) < sh * 3 // 4):
+        strongest = max(contrast(before[y][x], after[y][x]) for x, y in changed)
+        sys.exit(f"focus changes the swatch's look by {strongest:.2f}:1 at most, not 3:1 round it")
     print(f"focus ring: {len(changed)} pixels, at least {weakest:.2f}:1")
 
 

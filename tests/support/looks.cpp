@@ -73,9 +73,15 @@ QList<Look> looks()
     const QPalette breezeDark = fromKdeColors(
         QColor(42, 46, 50), QColor(252, 252, 252), QColor(27, 30, 32), QColor(252, 252, 252),
         QColor(49, 54, 59), QColor(252, 252, 252), QColor(61, 174, 233), QColor(252, 252, 252));
+    // A high-contrast scheme as qt6ct writes one: white on black, frames white, yellow highlight.
+    const QPalette qt6ctHighContrast =
+        fromRoles({0xffffff, 0x000000, 0xffffff, 0xffffff, 0xffffff, 0xffffff, 0xffffff,
+                   0xffffff, 0xffffff, 0x000000, 0x000000, 0xffffff, 0xffff00, 0x000000,
+                   0xffff00, 0xff00ff, 0x000000, 0x000000, 0x000000, 0xffffff, 0xffffff});
     return {{u"Fusion"_s, fusion->standardPalette()},
             {u"qt6ct darker"_s, darker},
             {u"high contrast"_s, highContrast},
+            {u"qt6ct high contrast"_s, qt6ctHighContrast},
             {u"Breeze Dark"_s, breezeDark}};
 }
 

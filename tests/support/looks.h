@@ -20,8 +20,9 @@ struct Look
     QPalette palette;
 };
 
-// Fusion's own palette, qt6ct's bundled "darker" scheme, a high-contrast scheme (black, white
-// and yellow) and KDE's Breeze Dark colors.
+// Fusion's own palette, qt6ct's bundled "darker" scheme, a high-contrast palette (black, white
+// and yellow) as an application sets one, the same as a qt6ct scheme (its frames white) and
+// KDE's Breeze Dark colors.
 QList<Look> looks();
 
 // WCAG 2.x contrast of two colors, 1 to 21.
