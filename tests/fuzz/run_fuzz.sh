@@ -13,6 +13,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$artifacts"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$(dirname "${BASH_SOURCE[0]}")/../sanitizers/lsan.supp:print_suppressions=0
 # libFuzzer adds new inputs to the first folder only.
 "$fuzzer" -max_total_time="${TOVRIN_FUZZ_SECONDS:-20}" -timeout=5 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$scratch" "$corpus"
