@@ -173,7 +173,8 @@ void TestMainWindow::window()
 
 void TestMainWindow::tabOrder()
 {
-    QApplication::setActiveWindow(m_window);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTRY_COMPARE(QApplication::focusWidget(), codeBox());
     const QStringList expected{u"Picture1"_s, u"FindColor"_s, u"Label1"_s, u"Picture1"_s};
     QStringList visited;
