@@ -38,7 +38,7 @@ def act(node, action):
 # role, name, states it must have, states it must not have
 MAIN_WINDOW = [
     (pyatspi.ROLE_FRAME, "Tovrin Color Picker", {"showing"}, set()),
-    (pyatspi.ROLE_PANEL, "Selected color", {"focusable"}, set()),
+    (pyatspi.ROLE_IMAGE, "Selected color", {"focusable"}, set()),
     (pyatspi.ROLE_PUSH_BUTTON, "Choose color", {"focusable", "enabled"}, set()),
     (pyatspi.ROLE_TEXT, "Color code", {"read only", "focusable"}, {"editable"}),
     (pyatspi.ROLE_LABEL, "Made by the Tovrin team", set(), set()),
