@@ -8,7 +8,7 @@
 # XTest): from the swatch into KDE's color chooser (a Qt 5 color dialog) and into a custom
 # color of GTK's (zenity), and from each of them into the color dialog; every color arrives
 # exact. Components such as 1 and 254 catch a conversion that rounds the 16-bit values wrong.
-# The peers' controls are found as a screen reader finds them (peer_places.py), since their
+# The peers' controls are found as a screen reader finds them (atspi_places.py), since their
 # layouts differ between releases; a check of what is drawn there before each drag says when
 # a place is not what it should be.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -76,10 +76,10 @@ start_peer() {
 }
 
 # peer_place PLACE NAME CONTROL: sets PLACE_X and PLACE_Y to the middle of a control of the
-# peer's window, found through AT-SPI (peer_places.py).
+# peer's window, found through AT-SPI (atspi_places.py).
 peer_place() {
     local place
-    place=$(/usr/bin/python3 "$E2E_DIR/peer_places.py" "$2" "$PEER_X" 0 "$3") ||
+    place=$(/usr/bin/python3 "$E2E_DIR/atspi_places.py" "$2" "$PEER_X" 0 "$3") ||
         fail "$2: no $3 found through AT-SPI"
     read -r "${1}_X" "${1}_Y" <<<"$place"
 }
