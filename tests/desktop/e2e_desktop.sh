@@ -76,9 +76,13 @@ check_window() {
         fail "the compositor draws no title bar (it is '$(win "$title" decorator)'s)"
     close_only "$title"
     if [ "$desktop" = gnome ]; then
-        local caption
+        # GNOME 48 draws the title bars of X11 windows with a helper of its own (GTK 4), which
+        # in a 225-pixel window shows the caption's start only ("Tovrin Color P..."), and here
+        # a minimize button beside close.
+        local caption shown=$title
+        [ "$GNOME_VERSION" -lt 48 ] || shown="Tovrin Color"
         caption=$(caption_shown "$title")
-        [[ $caption == *"$title"* ]] || fail "the title bar reads '$caption'"
+        [[ $caption == *"$shown"* ]] || fail "the title bar reads '$caption'"
     fi
 }
 

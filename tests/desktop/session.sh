@@ -83,9 +83,42 @@ CONF
     install_desktop_file "$app"
     local extension=$HOME/.local/share/gnome-shell/extensions/tovrin-tests@tovrin.org
     mkdir -p "$extension"
-    cp "$DESKTOP_DIR/gnome_extension.js" "$extension/extension.js"
+    local version
+    version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+    [ -n "$version" ] || fail "gnome-shell --version told no version"
+    GNOME_VERSION=$version
+    # gnome-shell 45 and later load an extension as a module.
+    if [ "$version" -ge 45 ]; then
+        cat >"$extension/extension.js" <<'JS'
+import Clutter from 'gi://Clutter';
+import GLib from 'gi://GLib';
+import Shell from 'gi://Shell';
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import * as Screenshot from 'resource:///org/gnome/shell/ui/screenshot.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+const screenshotService = () => Screenshot.ScreenshotService;
+JS
+        cat "$DESKTOP_DIR/gnome_extension.js" >>"$extension/extension.js"
+        cat >>"$extension/extension.js" <<'JS'
+export default class TovrinTests extends Extension {
+    enable() { enableTests(); }
+    disable() { disableTests(); }
+}
+JS
+    else
+        cat >"$extension/extension.js" <<'JS'
+/* exported init enable disable */
+const {Clutter, GLib, Shell} = imports.gi;
+const Main = imports.ui.main;
+const screenshotService = () => imports.ui.screenshot.ScreenshotService;
+function init() {}
+function enable() { enableTests(); }
+function disable() { disableTests(); }
+JS
+        cat "$DESKTOP_DIR/gnome_extension.js" >>"$extension/extension.js"
+    fi
     echo '{"uuid": "tovrin-tests@tovrin.org", "name": "Tovrin tests", "description": "-",
-        "shell-version": ["43"]}' >"$extension/metadata.json"
+        "shell-version": ["'"$version"'"]}' >"$extension/metadata.json"
     gsettings set org.gnome.shell enabled-extensions "['tovrin-tests@tovrin.org']"
     gsettings set org.gnome.desktop.background picture-uri ''
     gsettings set org.gnome.desktop.background picture-uri-dark ''
@@ -95,6 +128,9 @@ CONF
     gsettings set org.gnome.desktop.interface enable-animations false
 
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    # GNOME 48's frames helper starts the portal with Xwayland, and the portal chooses its
+    # backends by the desktop it learns at its start.
+    dbus-update-activation-environment XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
     gnome-shell --headless --wayland --virtual-monitor 1024x768 >"$work/shell.log" 2>&1 &
     SHELL_PID=$!
     pids+=("$SHELL_PID")
