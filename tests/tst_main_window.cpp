@@ -174,6 +174,7 @@ void TestMainWindow::window()
 
 void TestMainWindow::tabOrder()
 {
+    // Rather than QApplication::setActiveWindow, deprecated since Qt 6.5.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTRY_COMPARE(QApplication::focusWidget(), codeBox());

@@ -10,7 +10,8 @@
 #include <utility>
 
 // Qt 6.4's AT-SPI bridge (6.4.2 in Debian 12; AtSpiAdaptor in qtbase
-// src/gui/accessible/linux/atspiadaptor.cpp) takes any message at its word:
+// src/gui/accessible/linux/atspiadaptor.cpp) takes any message at its word, as measured below.
+// Qt 6.8's (Debian 13) serves at the same place, and the guard stands in front of it too:
 // - handleMessage and the functions it calls read message.arguments().at(n) without counting
 //   them, so a call with fewer arguments than its method takes, or
 //   org.freedesktop.DBus.Properties.GetAll (one argument, read as Get's two), reads past the
