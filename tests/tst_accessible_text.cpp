@@ -10,7 +10,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -84,7 +83,7 @@ private Q_SLOTS:
     void boundaries_data();
     void boundaries();
     void characterRectsFollowTheText();
-    void offsetsOutsideAreAnsweredAtOnce();
+    void textIsLaidOutOnlyWhenItChanges();
     void messagesReachTheBridgeChecked_data();
     void messagesReachTheBridgeChecked();
     void narrowedRangesHaveTheSameExtents();
@@ -337,18 +336,32 @@ void TestAccessibleText::characterRectsFollowTheText()
     }
 }
 
-void TestAccessibleText::offsetsOutsideAreAnsweredAtOnce()
+void TestAccessibleText::textIsLaidOutOnlyWhenItChanges()
 {
-    // Qt 6.4's bridge asks for every offset of GetRangeExtents(0, n) itself. Laying the text out
-    // for each offset took microseconds; a check of the offset takes nanoseconds.
-    QAccessibleTextInterface *text = codeText();
-    QElapsedTimer clock;
-    clock.start();
-    QRect all;
-    for (int offset = 10; offset < 1'000'010; ++offset)
-        all |= text->characterRect(offset);
-    QVERIFY(all.isNull());
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Qt 6.4's bridge asks for every offset of GetRangeExtents(0, n) itself, however far
+    // outside the text: an offset outside is answered without a layout, and the text is laid
+    // out again only when it or its font changes.
+    auto *accessible =
+        dynamic_cast<LineEditAccessible *>(QAccessible::queryAccessibleInterface(m_codeBox));
+    QVERIFY(accessible);
+    QVERIFY(extentsOf(accessible, 10, 1'000'010).isNull());
+    QVERIFY(extentsOf(accessible, -1'000'000, -1).isNull());
+    QCOMPARE(accessible->layoutsMade(), 0);
+
+    const QRect whole = extentsOf(accessible, 0, 9);
+    QVERIFY(!whole.isNull());
+    for (int round = 0; round < 1000; ++round)
+        QCOMPARE(extentsOf(accessible, 0, 9), whole);
+    QCOMPARE(accessible->layoutsMade(), 1);
+
+    m_codeBox->showCode(u"0x0080FF00"_s);
+    extentsOf(accessible, 0, 9);
+    QCOMPARE(accessible->layoutsMade(), 2);
+    QFont larger = m_codeBox->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    m_codeBox->setFont(larger);
+    QVERIFY(extentsOf(accessible, 0, 9).width() > whole.width());
+    QCOMPARE(accessible->layoutsMade(), 3);
 }
 
 void TestAccessibleText::messagesReachTheBridgeChecked_data()

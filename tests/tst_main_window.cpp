@@ -81,6 +81,7 @@ private Q_SLOTS:
     void tabOrder();
     void accessibleTexts_data();
     void accessibleTexts();
+    void buttonIsBesideTheSwatch();
     void codeBoxIsReadOnly();
     void codeAppearsAtFirstTick();
     void colorCode_data();
@@ -173,7 +174,9 @@ void TestMainWindow::window()
 
 void TestMainWindow::tabOrder()
 {
-    QApplication::setActiveWindow(m_window);
+    // Rather than QApplication::setActiveWindow, deprecated since Qt 6.5.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTRY_COMPARE(QApplication::focusWidget(), codeBox());
     const QStringList expected{u"Picture1"_s, u"FindColor"_s, u"Label1"_s, u"Picture1"_s};
     QStringList visited;
@@ -196,7 +199,7 @@ void TestMainWindow::accessibleTexts_data()
     QTest::newRow("button") << u"FindColor"_s << u"Choose color"_s << u"color dialog"_s
                             << QAccessible::Button;
     QTest::newRow("swatch") << u"Picture1"_s << u"Selected color"_s << u"No color"_s
-                            << QAccessible::Pane;
+                            << QAccessible::Graphic;
     QTest::newRow("code box") << u"Label1"_s << u"Color code"_s << u"0xRRGGBBFF"_s
                               << QAccessible::EditableText;
     QTest::newRow("credit") << u"Label2"_s << u"Made by the Tovrin team"_s << QString()
@@ -214,6 +217,41 @@ void TestMainWindow::accessibleTexts()
     QFETCH(QString, descriptionPart);
     QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionPart),
              qPrintable(accessible->text(QAccessible::Description)));
+}
+
+void TestMainWindow::buttonIsBesideTheSwatch()
+{
+    // A screen reader entering the button from elsewhere speaks no swatch before it: to
+    // assistive tools the button is the swatch's next sibling, in a tree that agrees with itself.
+    // Qt keeps the interface it made when first telling of a widget, as early as in its
+    // constructor.
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(m_window);
+    QStringList names;
+    for (int i = 0; i < form->childCount(); ++i) {
+        QAccessibleInterface *control = form->child(i);
+        names << control->text(QAccessible::Name);
+        QCOMPARE(control->parent(), form);
+        QCOMPARE(form->indexOfChild(control), i);
+    }
+    QCOMPARE(names, (QStringList{u"Selected color"_s, u"Choose color"_s, u"Color code"_s,
+                                 u"Made by the Tovrin team"_s}));
+    QAccessibleInterface *swatch =
+        QAccessible::queryAccessibleInterface(child<QWidget>(m_window, u"Picture1"_s));
+    QAccessibleInterface *button = form->child(1);
+    QCOMPARE(swatch->childCount(), 0);
+    QCOMPARE(swatch->child(0), nullptr);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QVERIFY(button->state().focusable && !button->state().defaultButton);
+    // Whatever lies under the button is the button, the rest of the swatch the swatch.
+    QCOMPARE(form->childAt(button->rect().center().x(), button->rect().center().y()), button);
+    QCOMPARE(form->childAt(swatch->rect().right() - 4, swatch->rect().center().y()), swatch);
+
+    // Pressed as a screen reader presses it, it opens the dialog once the call has returned.
+    QVERIFY(button->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_chooser->shows.size(), 0);
+    QTRY_COMPARE(m_chooser->shows.size(), 1);
 }
 
 void TestMainWindow::codeBoxIsReadOnly()

@@ -160,6 +160,13 @@ void TestPickerControl::structure()
     QCOMPARE(button->text(), u"..."_s);
     QVERIFY(!button->isDefault() && !button->autoDefault());
     QCOMPARE(swatch->nextInFocusChain(), button);
+    // To assistive tools the button is the swatch's next sibling, as in the program's window.
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(picker);
+    QCOMPARE(control->childCount(), 2);
+    QCOMPARE(control->child(0)->object(), swatch);
+    QCOMPARE(control->child(1)->object(), button);
+    QCOMPARE(control->child(1)->parent(), control);
+    QCOMPARE(control->indexOfChild(control->child(1)), 1);
 
     // No signals, slots or properties beyond the toolkit's own.
     const QMetaObject *meta = picker->metaObject();

@@ -204,6 +204,7 @@ QRect LineEditAccessible::characterRect(int offset) const
             m_edges[i] = line.cursorToX(i);
         m_laidText = text;
         m_laidFont = font;
+        ++m_layoutsMade;
     }
 
     // Where QLineEdit paints its line, as long as the text fits in it.

@@ -54,6 +54,9 @@ public:
     void insertText(int offset, const QString &text) override;
     void replaceText(int start, int end, const QString &text) override;
 
+    // How often the text has been laid out for its character rectangles: what they cost.
+    int layoutsMade() const { return m_layoutsMade; }
+
 private:
     QLineEdit *edit() const;
     // The text as assistive tools may read it: none of a password's.
@@ -70,6 +73,7 @@ private:
     mutable QString m_laidText;
     mutable QFont m_laidFont;
     mutable QList<qreal> m_edges;
+    mutable int m_layoutsMade = 0;
 };
 
 // Gives the line edit a LineEditAccessible in place of Qt's own interface, makes every widget

@@ -9,13 +9,66 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QMetaObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
 
-constexpr char RoleProperty[] = "tovrinAccessibleRole";
+constexpr char BesideContainer[] = "tovrinBesideContainer";
+
+bool isBesideContainer(const QObject *object)
+{
+    return object && object->property(BesideContainer).toBool();
+}
+
+// A push button whose parent is its container's parent. Qt's own button interface is private
+// to Qt; this one offers what assistive tools use of it: the name, the pressed and default
+// states, and Press, which clicks as Qt's does, later, so that the call that pressed returns
+// before whatever the click opens.
+class ButtonBesideContainer : public ControlAccessible
+{
+public:
+    explicit ButtonBesideContainer(QAbstractButton *button)
+        : ControlAccessible(button, QAccessible::Button)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        QWidget *container = widget()->parentWidget();
+        return container ? QAccessible::queryAccessibleInterface(container->parentWidget())
+                         : ControlAccessible::parent();
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = ControlAccessible::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(u'&');
+        else if (kind == QAccessible::Accelerator && text.isEmpty())
+            text = QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ControlAccessible::state();
+        auto *push = qobject_cast<QPushButton *>(button());
+        state.defaultButton = push && push->isDefault();
+        return state;
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action != pressAction())
+            return ControlAccessible::keyBindingsForAction(action);
+        const QKeySequence key = QKeySequence::mnemonic(button()->text());
+        return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
 
 QHash<QString, QAccessible::Role> &roles()
 {
@@ -29,8 +82,8 @@ QAccessibleInterface *widgetInRole(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (const QVariant role = widget->property(RoleProperty); role.isValid())
-        return new ControlAccessible(widget, role.value<QAccessible::Role>());
+    if (auto *button = qobject_cast<QAbstractButton *>(widget); button && isBesideContainer(button))
+        return new ButtonBesideContainer(button);
     const auto role = roles().constFind(className);
     return role != roles().cend() ? new ControlAccessible(widget, *role) : nullptr;
 }
@@ -92,13 +145,13 @@ void presentWidgetsAs(const QMetaObject &widgetClass, QAccessible::Role role)
     roles().insert(QString::fromLatin1(widgetClass.className()), role);
 }
 
-void presentWidgetAs(QWidget *widget, QAccessible::Role role)
+void presentBesideItsContainer(QAbstractButton *button)
 {
     install();
-    widget->setProperty(RoleProperty, QVariant::fromValue(role));
+    button->setProperty(BesideContainer, true);
     // An interface Qt made before this call would stand in for ours. It cannot have reached
     // any tool yet.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button);
     if (made && !dynamic_cast<ControlAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
@@ -139,4 +192,56 @@ void ControlAccessible::doAction(const QString &action)
         button->animateClick();
     else
         QAccessibleWidget::doAction(action);
+}
+
+QList<QAccessibleInterface *> ControlAccessible::shownChildren() const
+{
+    QList<QAccessibleInterface *> shown;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+        QAccessibleInterface *child = QAccessibleWidget::child(i);
+        if (!child || isBesideContainer(child->object()))
+            continue;
+        shown << child;
+        for (QObject *inner : child->object()->children()) {
+            if (isBesideContainer(inner)) {
+                if (QAccessibleInterface *beside = QAccessible::queryAccessibleInterface(inner))
+                    shown << beside;
+            }
+        }
+    }
+    return shown;
+}
+
+int ControlAccessible::childCount() const
+{
+    return int(shownChildren().size());
+}
+
+QAccessibleInterface *ControlAccessible::child(int index) const
+{
+    return shownChildren().value(index);
+}
+
+int ControlAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return int(shownChildren().indexOf(child));
+}
+
+// The topmost child there: a button shown beside its container lies on top of it.
+QAccessibleInterface *ControlAccessible::childAt(int x, int y) const
+{
+    const QList<QAccessibleInterface *> children = shownChildren();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if ((*child)->isValid() && (*child)->rect().contains(x, y))
+            return *child;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *ControlAccessible::focusChild() const
+{
+    QAccessibleInterface *focus = QAccessibleWidget::focusChild();
+    if (focus && isBesideContainer(focus->object()) && focus->object()->parent() == object())
+        return nullptr;
+    return focus;
 }

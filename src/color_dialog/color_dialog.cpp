@@ -320,6 +320,12 @@ void ColorDialog::changeEvent(QEvent *event)
 void ColorDialog::showEvent(QShowEvent *event)
 {
     reserveStatusLines();
+    // Laid out with the reserved lines now, before its window shows, not by the layout
+    // requests that reserving them posted: a compositor places a window by its first size
+    // (sway centres it), and Qt 6.8 on Wayland kept the first size, 14 pixels short of the
+    // reserved lines, so that the layout squeezed the value slider and moved the preview over
+    // the hue field.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QDialog::showEvent(event);
 }
 

@@ -18,10 +18,15 @@
 
 using namespace Qt::StringLiterals;
 
-Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"..."_s, this))
+Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(this))
 {
-    // A panel holding the button, not a window frame, to assistive tools.
-    presentWidgetsAs(staticMetaObject, QAccessible::Pane);
+    // To assistive tools an image of the chosen color, which says its code where the focus is,
+    // and the button a control beside it, not inside it: entering the button from elsewhere,
+    // Orca 48 would speak a containing panel's description first, code and all, and of a
+    // focused panel it speaks the description twice.
+    presentWidgetsAs(staticMetaObject, QAccessible::Graphic);
+    presentBesideItsContainer(m_findColor);
+    m_findColor->setText(u"..."_s);
     setObjectName(u"Picture1"_s);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -33,7 +38,6 @@ Swatch::Swatch(QWidget *parent) : QFrame(parent), m_findColor(new QPushButton(u"
     //: The "..." button's name for screen readers
     m_findColor->setAccessibleName(tr("Choose color"));
     m_findColor->setAccessibleDescription(tr("Opens the color dialog"));
-    presentWidgetAs(m_findColor, QAccessible::Button);
     m_findColor->setAutoDefault(false);
     m_findColor->setDefault(false);
     m_findColor->setGeometry(QRect(QPoint(lineWidth(), lineWidth()), ButtonSize));

@@ -22,14 +22,14 @@ for app in pyatspi.Registry.getDesktop(0):
     if app is None or app.name != app_name:
         continue
     for window in app:
-        if window is None or window.getRoleName() != "dialog":
+        if window is None or window.getRole() != pyatspi.ROLE_DIALOG:
             continue
         for node in walk(window):
             try:
-                role = node.getRoleName()
-                if role == "text" and node.name == hex_name:
+                role = node.getRole()
+                if role == pyatspi.ROLE_TEXT and node.name == hex_name:
                     print("hex=" + text_of(node))
-                elif role == "label" and node.name:
+                elif role == pyatspi.ROLE_LABEL and node.name:
                     print("label=" + node.name)
             except (NotImplementedError, RuntimeError):  # a node going away under us
                 pass

@@ -27,9 +27,6 @@ kde) start_kde "$2" "$4" "$5" ;;
 *) fail "no desktop '$desktop'" ;;
 esac
 title="Tovrin Color Picker"
-# Qt lays out the dialog's buttons in the desktop's order: GNOME's is Cancel, OK.
-ok_x=75
-[ "$desktop" = gnome ] && ok_x=160
 
 client_size_is() { [ "$(win "$title" client | cut -d' ' -f3,4)" = "$1 $2" ]; }
 clipboard_is() { [ "$(wl-paste -n 2>/dev/null)" = "$1" ]; }
@@ -79,9 +76,13 @@ check_window() {
         fail "the compositor draws no title bar (it is '$(win "$title" decorator)'s)"
     close_only "$title"
     if [ "$desktop" = gnome ]; then
-        local caption
+        # GNOME 48 draws the title bars of X11 windows with a helper of its own (GTK 4), which
+        # in a 225-pixel window shows the caption's start only ("Tovrin Color P..."), and here
+        # a minimize button beside close.
+        local caption shown=$title
+        [ "$GNOME_VERSION" -lt 48 ] || shown="Tovrin Color"
         caption=$(caption_shown "$title")
-        [[ $caption == *"$title"* ]] || fail "the title bar reads '$caption'"
+        [[ $caption == *"$shown"* ]] || fail "the title bar reads '$caption'"
     fi
 }
 
@@ -92,6 +93,16 @@ close_only() {
     buttons=$(win "$1" buttons)
     [ "$desktop" = kde ] && buttons=${buttons#minimize }
     [ "$buttons" = close ] || fail "'$1' offers '$(win "$1" buttons)', not close only"
+}
+
+# dialog_place PLACE CONTROL: sets PLACE_X and PLACE_Y to the middle of a control of the open
+# dialog, found through AT-SPI (atspi_places.py): the dialog's layout follows the desktop's
+# style (Breeze in a Plasma 6 session).
+dialog_place() {
+    local place
+    place=$(/usr/bin/python3 "$DESKTOP_DIR/../e2e/atspi_places.py" tovrin-color-picker \
+        "$DX" "$DY" "$2") || fail "the dialog shows no $2 to AT-SPI"
+    read -r "${1}_X" "${1}_Y" <<<"$place"
 }
 
 # open_dialog: "..." opens the dialog; sets DX DY, its client area's corner.
@@ -134,7 +145,8 @@ start_picking() {
     PICKS_BEFORE=$(picks)
     for try in 1 2 3; do
         read -r DX DY _ _ <<<"$(win "$dialog" client)"
-        click $((DX + 335)) $((DY + 370))
+        dialog_place PICK 'push_button:Pick Screen Color'
+        click "$PICK_X" "$PICK_Y"
         wait_for 15 picker_called && break
         echo "note: click $try on Pick Screen Color reached no button" >&2
     done
@@ -161,7 +173,8 @@ portal_pick() {
     done
     dialog_shows "hex=#$BACKGROUND" ||
         fail "the dialog shows $(/usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" | grep hex=)"
-    click $((DX + ok_x)) $((DY + 258))
+    dialog_place OK push_button:OK
+    click "$OK_X" "$OK_Y"
     wait_for 10 window_gone "$dialog" || fail "OK did not confirm the dialog"
 }
 
@@ -172,28 +185,44 @@ round() {
     start "$@"
     check_window "$kind"
 
-    # A typed code; the dialog offers no minimize or maximize.
+    # A typed code; the dialog offers no minimize or maximize, and its buttons come in the
+    # desktop's order (GNOME's is Cancel, OK).
     open_dialog
     close_only "$dialog"
+    dialog_place OK push_button:OK
+    dialog_place CANCEL push_button:Cancel
+    if [ "$desktop" = gnome ]; then
+        [ "$CANCEL_X" -lt "$OK_X" ] || fail "on GNOME OK comes before Cancel"
+    else
+        [ "$OK_X" -lt "$CANCEL_X" ] || fail "on $desktop Cancel comes before OK"
+    fi
     type_text 0080ff
     keys Return
     wait_for 10 window_gone "$dialog" || fail "Enter did not confirm the typed code"
     code_is 0x0080FFFF || fail "after typing 0080ff the code is '$(wl-paste -n)'"
 
-    # A pick of the background through the desktop's portal.
-    portal_pick 1000 700
-    code_is "0x${BACKGROUND^^}FF" || fail "after a portal pick the code is '$(wl-paste -n)'"
-
-    # Escape in the picker: the color stays and the dialog says why.
-    open_dialog
-    start_picking
-    keys Escape
+    local code=0x0080FFFF
+    if picker_available; then
+        # A pick of the background through the desktop's portal.
+        portal_pick 1000 700
+        code="0x${BACKGROUND^^}FF"
+        code_is "$code" || fail "after a portal pick the code is '$(wl-paste -n)'"
+        # Escape in the picker: the color stays and the dialog says why.
+        open_dialog
+        start_picking
+        keys Escape
+    else
+        echo "note: $desktop has no color picker here ($(picker_missing)); the portal cancels" \
+            "every pick" >&2
+        open_dialog
+        start_picking
+    fi
     wait_for 10 dialog_shows "label=Screen color picking was cancelled." ||
         fail "the dialog does not say that picking was cancelled"
     dialog_shows "hex=#FF0000" || fail "a cancelled pick changed the color"
     keys Escape
     wait_for 10 window_gone "$dialog" || fail "Escape did not close the dialog"
-    code_is "0x${BACKGROUND^^}FF" || fail "a cancelled pick changed the code"
+    code_is "$code" || fail "a cancelled pick changed the code"
 
     close "$title"
     wait_exit

@@ -4,8 +4,10 @@
 # SPDX-License-Identifier: MIT
 
 # Colors dragged between the program and another native Wayland client on KWin, headless,
-# driven through KWin's fake input: from the swatch into kcolorchooser (a Qt 5 color dialog)
-# and from there back into the program's dialog; the color arrives exact both ways.
+# driven through KWin's fake input: from the swatch into kcolorchooser (KDE's color dialog, Qt 5
+# or Qt 6) and from there back into the program's dialog; the color arrives exact both ways.
+# The dialogs' controls are found through AT-SPI: their layouts follow the release and the
+# desktop's style.
 #   e2e_desktop_transfer.sh PROGRAM FAKE_INPUT_HELPER
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -24,26 +26,38 @@ dialog_shows() { /usr/bin/python3 "$DESKTOP_DIR/dialog_state.py" 2>/dev/null | g
 # place TITLE_START X Y: puts the window whose caption starts so at X,Y; prints its client
 # area's corner.
 place() {
-    kwin_script "const c = workspace.clientList().find(c => c.caption.startsWith('$1'));
+    kwin_script "const c = windows().find(c => c.caption.startsWith('$1'));
         if (!c) return '';
         c.frameGeometry = {x: $2, y: $3, width: c.frameGeometry.width,
             height: c.frameGeometry.height};
-        return c.bufferGeometry.x + ' ' + c.bufferGeometry.y"
+        return Math.round(c.bufferGeometry.x) + ' ' + Math.round(c.bufferGeometry.y)"
 }
 dialog_gone() { ! shown "$dialog"; }
-shown() { [ -n "$(kwin_script "const c = workspace.clientList().find(
+# place_of PLACE APPLICATION X Y CONTROL: sets PLACE_X and PLACE_Y to the middle of a control
+# of the application's window whose client area's corner is at X,Y (atspi_places.py).
+place_of() {
+    local place
+    place=$(/usr/bin/python3 "$DESKTOP_DIR/../e2e/atspi_places.py" "$2" "$3" "$4" "$5") ||
+        fail "$2 shows no $5 to AT-SPI"
+    read -r "${1}_X" "${1}_Y" <<<"$place"
+}
+shown() { [ -n "$(kwin_script "const c = windows().find(
     c => c.caption.startsWith('$1')); return c ? 'yes' : ''")" ]; }
 
 # drag FROM_X FROM_Y TO_X TO_Y: presses, moves in steps as a hand does, and releases there.
+# A hand rests a moment after pressing and over the target: KWin 6 let about one drag in three
+# that went without end to end land nowhere.
 drag() {
     local step
     input "move $1 $2"
     input press
+    sleep 0.2
     for step in 1 2 3 4 5 6 7 8 9 10; do
         input "move $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))"
     done
     # A few motions on the spot, as a hand makes, so the target has answered the offer.
     for step in 1 0 1 0 1 0 1 0; do input "move $3 $(($4 + step))"; done
+    sleep 0.3
     input release
 }
 
@@ -86,6 +100,7 @@ pids+=("$KCC_PID")
 wait_up 30 "$KCC_PID" kcolorchooser kcolorchooser "$work/kcc.log" shown "Select Color"
 wait_for 5 place "Select Color" 460 60 >/dev/null
 read -r KX KY <<<"$(place "Select Color" 460 60)"
+place_of PATCH kcolorchooser "$KX" "$KY" patch
 
 # The swatch onto kcolorchooser's preview. A drag the program began only after the release
 # came (it is slow under the sanitizers) did not land, and is made again, as a user would.
@@ -95,7 +110,7 @@ kcc_shows() {
 }
 wait_for 10 kcc_shows "#ffffff" || fail "kcolorchooser does not open on white"
 for _ in 1 2 3; do
-    drag $((WX + 60)) $((WY + 20)) $((KX + 277)) $((KY + 305))
+    drag $((WX + 60)) $((WY + 20)) "$PATCH_X" "$PATCH_Y"
     wait_for 5 kcc_shows "#fe0102" && break
 done
 kcc_shows "#fe0102" || fail "kcolorchooser's preview did not take the swatch's color"
@@ -114,10 +129,12 @@ wait_for 10 shown "$dialog" || fail "no color dialog"
 wait_for 5 place "$dialog" 0 200 >/dev/null
 read -r DX DY <<<"$(place "$dialog" 0 200)"
 wait_for 10 dialog_shows "hex=#FF0000" || fail "the dialog does not open on red"
+place_of PREVIEW tovrin-color-picker "$DX" "$DY" "image:New color"
+place_of HEX tovrin-color-picker "$DX" "$DY" text:Hex
 # A drop that did not land (kcolorchooser started its drag after the release came) is made
 # again too.
 for _ in 1 2 3; do
-    drag $((KX + 277)) $((KY + 305)) $((DX + 236)) $((DY + 216))
+    drag "$PATCH_X" "$PATCH_Y" "$PREVIEW_X" "$PREVIEW_Y"
     wait_for 5 bash -c "! /usr/bin/python3 $DESKTOP_DIR/dialog_state.py | grep -qx hex=#FF0000" &&
         break
 done
@@ -127,13 +144,13 @@ dialog_shows "hex=#FE0102" ||
 # window stay presses it again once it surely has the keyboard.
 kcc_ended() { ! kill -0 "$KCC_PID" 2>/dev/null || grep -q ' Z ' "/proc/$KCC_PID/stat"; }
 kcc_active() {
-    [ "$(kwin_script "const c = workspace.activeClient;
+    [ "$(kwin_script "const c = active();
         return c && c.caption.startsWith('Select Color') ? 'yes' : 'no'")" = yes ]
 }
 for _ in 1 2 3; do
-    click $((KX + 277)) $((KY + 305))
-    wait_for 5 kcc_active || kwin_script "workspace.activeClient = workspace.clientList().find(
-        c => c.caption.startsWith('Select Color')); return 'done'" >/dev/null
+    click "$PATCH_X" "$PATCH_Y"
+    wait_for 5 kcc_active || kwin_script "activate(windows().find(
+        c => c.caption.startsWith('Select Color'))); return 'done'" >/dev/null
     wait_for 5 kcc_active || continue
     keys Return
     wait_for 3 kcc_ended && break
@@ -141,7 +158,7 @@ done
 kcc_ended || fail "kcolorchooser did not end on Return"
 [ "$(cat "$work/kcc.out")" = '#fe0102' ] ||
     fail "kcolorchooser chose '$(cat "$work/kcc.out")' instead of #fe0102"
-click $((DX + 380)) $((DY + 274))
+click "$HEX_X" "$HEX_Y"
 keys Return
 wait_for 10 dialog_gone || fail "Enter did not confirm the dropped color"
 code_is 0xFE0102FF || fail "after the drop the code is '$(wl-paste -n)'"

@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A Shell extension for the end-to-end tests only. gnome-shell 43 answers Eval and Screenshot
+// A Shell extension for the end-to-end tests only. gnome-shell answers Eval and Screenshot
 // on D-Bus only in unsafe mode and has no flag for it; banners would cover the top of the
 // screen. It also gives the tests a virtual pointer and keyboard (mutter offers no Wayland
 // protocol for fake input) and one-line answers about the windows, for `gdbus call`.
-/* exported init enable disable */
-const {Clutter, GLib, Shell} = imports.gi;
-const Main = imports.ui.main;
+// This is the extension's body, version-neutral: start_gnome (session.sh) puts before it the
+// names it uses (Clutter, GLib, Shell, Main, screenshotService) and after it the entry points,
+// as gnome-shell 43 and 44 load an extension (init, enable, disable) or as 45 and later do
+// (a module whose default export is an Extension).
+/* exported enableTests disableTests */
 
 let pointer = null;
 let keyboard = null;
@@ -42,7 +44,9 @@ function field(title, name) {
         class: w.get_wm_class(),
         app: app ? app.get_id() : '',
         // mutter draws a frame around X11 windows only; every Wayland window draws its own.
-        decorator: w.is_client_decorated() || w.get_client_type() === 0 ? 'client' : 'mutter',
+        // mutter 48 has no is_client_decorated() and tells it by the decorated property.
+        decorator: w.get_client_type() === 0 || (w.is_client_decorated
+            ? w.is_client_decorated() : !w.decorated) ? 'client' : 'mutter',
         buttons: [w.can_minimize() ? 'minimize' : '', w.can_maximize() ? 'maximize' : '',
             w.can_close() ? 'close' : ''].filter(b => b).join(' '),
         pid: `${w.get_pid()}`,
@@ -56,13 +60,12 @@ function press(keyval) {
     keyboard.notify_keyval(now(), keyval, Clutter.KeyState.RELEASED);
 }
 
-function init() {
-}
-
-function enable() {
+function enableTests() {
     global.context.unsafe_mode = true;
     Main.messageTray.bannerBlocked = true;
-    const seat = Clutter.get_default_backend().get_default_seat();
+    // gnome-shell 46 and later reach the backend through the stage's context.
+    const backend = global.stage.context?.get_backend?.() ?? Clutter.get_default_backend();
+    const seat = backend.get_default_seat();
     pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
     keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     // The Shell starts in the overview, which would cover the windows.
@@ -73,7 +76,7 @@ function enable() {
     // Counts the portal's calls of the Shell's colour picker, so that a test can tell a click
     // that reached no button from a picker slow to come up.
     // The service is made after the extensions are enabled: its class is wrapped.
-    const screenshots = imports.ui.screenshot.ScreenshotService.prototype;
+    const screenshots = screenshotService().prototype;
     pickColor = screenshots.PickColorAsync;
     screenshots.PickColorAsync = function (...args) {
         picks++;
@@ -122,8 +125,8 @@ function enable() {
     };
 }
 
-function disable() {
-    imports.ui.screenshot.ScreenshotService.prototype.PickColorAsync = pickColor;
+function disableTests() {
+    screenshotService().prototype.PickColorAsync = pickColor;
     delete global.tovrin;
     pointer = null;
     keyboard = null;

@@ -83,9 +83,42 @@ CONF
     install_desktop_file "$app"
     local extension=$HOME/.local/share/gnome-shell/extensions/tovrin-tests@tovrin.org
     mkdir -p "$extension"
-    cp "$DESKTOP_DIR/gnome_extension.js" "$extension/extension.js"
+    local version
+    version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
+    [ -n "$version" ] || fail "gnome-shell --version told no version"
+    GNOME_VERSION=$version
+    # gnome-shell 45 and later load an extension as a module.
+    if [ "$version" -ge 45 ]; then
+        cat >"$extension/extension.js" <<'JS'
+import Clutter from 'gi://Clutter';
+import GLib from 'gi://GLib';
+import Shell from 'gi://Shell';
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import * as Screenshot from 'resource:///org/gnome/shell/ui/screenshot.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+const screenshotService = () => Screenshot.ScreenshotService;
+JS
+        cat "$DESKTOP_DIR/gnome_extension.js" >>"$extension/extension.js"
+        cat >>"$extension/extension.js" <<'JS'
+export default class TovrinTests extends Extension {
+    enable() { enableTests(); }
+    disable() { disableTests(); }
+}
+JS
+    else
+        cat >"$extension/extension.js" <<'JS'
+/* exported init enable disable */
+const {Clutter, GLib, Shell} = imports.gi;
+const Main = imports.ui.main;
+const screenshotService = () => imports.ui.screenshot.ScreenshotService;
+function init() {}
+function enable() { enableTests(); }
+function disable() { disableTests(); }
+JS
+        cat "$DESKTOP_DIR/gnome_extension.js" >>"$extension/extension.js"
+    fi
     echo '{"uuid": "tovrin-tests@tovrin.org", "name": "Tovrin tests", "description": "-",
-        "shell-version": ["43"]}' >"$extension/metadata.json"
+        "shell-version": ["'"$version"'"]}' >"$extension/metadata.json"
     gsettings set org.gnome.shell enabled-extensions "['tovrin-tests@tovrin.org']"
     gsettings set org.gnome.desktop.background picture-uri ''
     gsettings set org.gnome.desktop.background picture-uri-dark ''
@@ -95,6 +128,9 @@ CONF
     gsettings set org.gnome.desktop.interface enable-animations false
 
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    # GNOME 48's frames helper starts the portal with Xwayland, and the portal chooses its
+    # backends by the desktop it learns at its start.
+    dbus-update-activation-environment XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
     gnome-shell --headless --wayland --virtual-monitor 1024x768 >"$work/shell.log" 2>&1 &
     SHELL_PID=$!
     pids+=("$SHELL_PID")
@@ -132,6 +168,9 @@ start_kde() {
     # it (containers), executing it fails with EPERM: a copy carries none.
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
     export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_SESSION_VERSION=5
+    # KWin 6 starts the portal itself, which chooses its backends by the desktop it learns at
+    # its start.
+    dbus-update-activation-environment XDG_CURRENT_DESKTOP XDG_SESSION_TYPE KDE_SESSION_VERSION
     # Fake input for the test helpers, and print() of KWin scripts in its log. KWin passes
     # DISPLAY to the programs it starts, which is how the test learns its Xwayland display.
     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
@@ -166,10 +205,15 @@ start_kde() {
     pids+=($!)
     wait_up 20 "$!" "the backdrop (GTK 3 through python3-gi)" gir1.2-gtk-3.0 "$work/backdrop.log" \
         window_shown backdrop
-    kwin_script 'const c = workspace.clientList().find(c => c.caption === "backdrop");
+    kwin_script 'const c = windows().find(c => c.caption === "backdrop");
         c.keepBelow = true; c.noBorder = true;
         c.frameGeometry = {x: 0, y: 0, width: 1024, height: 768}; return "done"' >/dev/null
 }
+
+KWIN_NAMES='const six = "windowList" in workspace;
+const windows = () => six ? workspace.windowList() : workspace.clientList();
+const active = () => six ? workspace.activeWindow : workspace.activeClient;
+const activate = w => { if (six) workspace.activeWindow = w; else workspace.activeClient = w; };'
 
 name_has_owner() {
     gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
@@ -177,10 +221,13 @@ name_has_owner() {
 }
 
 # kwin_script JS: what the JavaScript function body returns, run as a KWin script. Each run
-# needs a name of its own; print() reaches KWin's log.
+# needs a name of its own; print() reaches KWin's log. The body has windows() (every window),
+# active() and activate(WINDOW) whatever KWin's version: KWin 6 calls windows what 5.27 calls
+# clients (workspace.windowList and activeWindow for clientList and activeClient).
 kwin_script() {
     local name=tovrin-${EPOCHREALTIME/./}-$BASHPID status=0
-    printf 'print("%s=" + (function () { %s })());\n' "$name" "$1" >"$work/$name.js"
+    printf '%s\nprint("%s=" + (function () { %s })());\n' "$KWIN_NAMES" "$name" "$1" \
+        >"$work/$name.js"
     gdbus call --session -d org.kde.KWin -o /Scripting -m org.kde.kwin.Scripting.loadScript \
         "$work/$name.js" "$name" >/dev/null
     gdbus call --session -d org.kde.KWin -o /Scripting -m org.kde.kwin.Scripting.start >/dev/null
@@ -207,11 +254,12 @@ win() {
             return
         fi
         kwin_script "
-        const c = workspace.clientList().find(c => c.caption === '$1');
+        const c = windows().find(c => c.caption === '$1');
         if (!c) return '';
         const g = c.bufferGeometry, f = c.frameGeometry;
-        return {client: g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height,
-            frame: f.x + ' ' + f.y + ' ' + f.width + ' ' + f.height,
+        // KWin 6 tells places in fractions of a pixel.
+        const box = r => [r.x, r.y, r.width, r.height].map(Math.round).join(' ');
+        return {client: box(g), frame: box(f),
             class: c.resourceClass,
             app: c.desktopFileName, decorator: c.noBorder ? 'client' : 'compositor',
             buttons: [c.minimizable ? 'minimize' : '', c.maximizable ? 'maximize' : '',
@@ -309,6 +357,19 @@ picks() {
 }
 picker_called() { [ "$(picks)" -gt "${PICKS_BEFORE:-0}" ]; }
 
+# picker_missing: why the desktop has no colour picker, or nothing where it has one. KWin's
+# colorpicker effect, which its portal runs, needs OpenGL compositing: KWin 6 composites
+# without a GPU (no render node, as headless here) with QPainter alone, where 5.27 ran
+# OpenGL on llvmpipe.
+picker_missing() {
+    [ "$DESKTOP" = kde ] || return 0
+    local compositing
+    compositing=$(gdbus call --session -d org.kde.KWin -o /Compositor \
+        -m org.freedesktop.DBus.Properties.Get org.kde.kwin.Compositing compositingType)
+    [[ $compositing == *gl* ]] || echo "KWin composites as ${compositing//[^a-z0-9]/}"
+}
+picker_available() { [ -z "$(picker_missing)" ]; }
+
 # picker_up: whether the desktop's colour picker is up: the Shell says so on GNOME; on KDE the
 # portal has called it (its log says so).
 picker_up() {
@@ -323,7 +384,7 @@ close() {
     case $DESKTOP in
     gnome) shell "global.get_window_actors().find(a => a.meta_window.get_title() === '$1')
         .meta_window.delete(global.get_current_time())" >/dev/null ;;
-    kde) kwin_script "workspace.clientList().find(c => c.caption === '$1').closeWindow();
+    kde) kwin_script "windows().find(c => c.caption === '$1').closeWindow();
         return 'done'" >/dev/null ;;
     esac
 }

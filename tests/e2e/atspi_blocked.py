@@ -45,7 +45,7 @@ if app is None:
     sys.exit(f"FAIL: {APP} is not on the accessibility bus")
 window = find(app, pyatspi.ROLE_FRAME, "Tovrin Color Picker")
 controls = [find(window, role, name) for role, name in (
-    (pyatspi.ROLE_PUSH_BUTTON, "Choose color"), (pyatspi.ROLE_PANEL, "Selected color"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Choose color"), (pyatspi.ROLE_IMAGE, "Selected color"),
     (pyatspi.ROLE_TEXT, "Color code"))]
 if not all(controls):
     sys.exit(f"FAIL: the main window's controls are not all there: {controls}")

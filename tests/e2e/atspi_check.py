@@ -37,24 +37,24 @@ def act(node, action):
 
 # role, name, states it must have, states it must not have
 MAIN_WINDOW = [
-    ("frame", "Tovrin Color Picker", {"showing"}, set()),
-    ("panel", "Selected color", {"focusable"}, set()),
-    ("push button", "Choose color", {"focusable", "enabled"}, set()),
-    ("text", "Color code", {"read only", "focusable"}, {"editable"}),
-    ("label", "Made by the Tovrin team", set(), set()),
+    (pyatspi.ROLE_FRAME, "Tovrin Color Picker", {"showing"}, set()),
+    (pyatspi.ROLE_IMAGE, "Selected color", {"focusable"}, set()),
+    (pyatspi.ROLE_PUSH_BUTTON, "Choose color", {"focusable", "enabled"}, set()),
+    (pyatspi.ROLE_TEXT, "Color code", {"read only", "focusable"}, {"editable"}),
+    (pyatspi.ROLE_LABEL, "Made by the Tovrin team", set(), set()),
 ]
 DIALOG = [
-    ("dialog", "Color", {"modal", "active"}, set()),
+    (pyatspi.ROLE_DIALOG, "Color", {"modal", "active"}, set()),
     # Each grid of wells one table, which a screen reader's look over the dialog passes over.
-    ("table", "Basic colors", {"showing"}, set()),
-    ("table", "Custom colors", {"showing"}, set()),
-    ("text", "Hex", {"editable", "focused"}, set()),
-    ("push button", "Define Custom Colors >>", set(), {"focusable", "enabled"}),
-    ("image", "Hue and saturation", {"focusable"}, set()),
-    ("slider", "Value slider", {"focusable"}, set()),
-    ("image", "New color", set(), {"focusable"}),
-    ("spin button", "Value", {"focusable"}, set()),
-    ("push button", "OK", {"focusable", "is default"}, set()),
+    (pyatspi.ROLE_TABLE, "Basic colors", {"showing"}, set()),
+    (pyatspi.ROLE_TABLE, "Custom colors", {"showing"}, set()),
+    (pyatspi.ROLE_TEXT, "Hex", {"editable", "focused"}, set()),
+    (pyatspi.ROLE_PUSH_BUTTON, "Define Custom Colors >>", set(), {"focusable", "enabled"}),
+    (pyatspi.ROLE_IMAGE, "Hue and saturation", {"focusable"}, set()),
+    (pyatspi.ROLE_SLIDER, "Value slider", {"focusable"}, set()),
+    (pyatspi.ROLE_IMAGE, "New color", set(), {"focusable"}),
+    (pyatspi.ROLE_SPIN_BUTTON, "Value", {"focusable"}, set()),
+    (pyatspi.ROLE_PUSH_BUTTON, "OK", {"focusable", "is default"}, set()),
 ]
 
 
@@ -142,10 +142,10 @@ def check_table(root, table):
 app = poll(application, 20)
 if app is None:
     sys.exit(f"FAIL: {APP} is not on the accessibility bus")
-window = find(app, "frame", "Tovrin Color Picker")
+window = find(app, pyatspi.ROLE_FRAME, "Tovrin Color Picker")
 check_table(app, MAIN_WINDOW)
-code_box = find(app, "text", "Color code")
-button = find(app, "push button", "Choose color")
+code_box = find(app, pyatspi.ROLE_TEXT, "Color code")
+button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Choose color")
 check(poll(lambda: text_of(code_box) == "0x000000FF"), "the code box does not read 0x000000FF")
 check_widest_range(code_box, "the code box")
 try:
@@ -159,7 +159,7 @@ check(program_tells_listeners(code_box, button), "the program tells nobody of it
 # Open the dialog through the button's action, set a code as text, confirm through OK.
 news.clear()
 act(button, "Press")
-dialog = poll(lambda: find(app, "dialog", "Color"))
+dialog = poll(lambda: find(app, pyatspi.ROLE_DIALOG, "Color"))
 if dialog is None:
     sys.exit("FAIL: the button's Press action opened no dialog")
 check_activated("as the dialog opened", "Color")
@@ -169,22 +169,22 @@ shared = sorted({name for name in names if names.count(name) > 1})
 check(not shared, f"controls share a name: {shared}")
 check(all(names), "a focusable control has no name")
 
-hex_field = find(dialog, "text", "Hex")
+hex_field = find(dialog, pyatspi.ROLE_TEXT, "Hex")
 check(text_of(hex_field) == "#FF0000", f"the dialog opened on {text_of(hex_field)}")
 check_widest_range(hex_field, "the hex field")
 hex_field.queryEditableText().setTextContents("#0080FF")
-spins = {name: find(dialog, "spin button", name) for name in ("Red", "Green", "Blue")}
+spins = {name: find(dialog, pyatspi.ROLE_SPIN_BUTTON, name) for name in ("Red", "Green", "Blue")}
 check(poll(lambda: [int(spins[n].queryValue().currentValue) for n in ("Red", "Green", "Blue")]
            == [0, 128, 255]), "the code set as text did not reach Red, Green and Blue")
 
 # A well's toggle picks its color, and a value set through Value is taken as typed.
-well = find(dialog, "radio button", "Basic color 22: #0000FF")
+well = find(dialog, pyatspi.ROLE_RADIO_BUTTON, "Basic color 22: #0000FF")
 act(well, "Toggle")
 check(poll(lambda: text_of(hex_field) == "#0000FF"), "the well's toggle did not pick it")
 spins["Green"].queryValue().currentValue = 128.0
 check(poll(lambda: text_of(hex_field) == "#0080FF"), "Green set through Value was not taken")
 
-act(find(dialog, "push button", "OK"), "Press")
+act(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
 check(poll(lambda: text_of(code_box) == "0x0080FFFF"),
       f"the code box reads {text_of(code_box)} after OK, not 0x0080FFFF")
 check(poll(lambda: "#0080FF" in button.description),
@@ -202,7 +202,7 @@ for opening in ("first", "second"):
                if kind.startswith(("object:text-changed", "object:property-change"))]
     check(opening == "first" or not changes,
           f"opened again on the same color, the controls told {changes}")
-    act(find(dialog, "push button", "Cancel"), "Press")
+    act(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Cancel"), "Press")
     check(poll(lambda: "active" in states(window)),
           "Cancel's Press action did not close the dialog")
 

@@ -13,7 +13,10 @@ import os
 import sys
 import time
 
-from gi.repository import Gio, GLib
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 PID = int(sys.argv[1])
 DEADLINE_MS = 5000
@@ -179,8 +182,9 @@ def name_of(path):
     return answer[0] if isinstance(answer, tuple) else None
 
 
-def role_name(path):
-    answer = ask(path, ACCESSIBLE, "GetRoleName")
+def role(path):
+    """The role as AT-SPI numbers it: role names are each library's own words."""
+    answer = ask(path, ACCESSIBLE, "GetRole")
     return answer[0] if isinstance(answer, tuple) else None
 
 
@@ -191,8 +195,8 @@ def walk(path):
             yield from walk(child)
 
 
-def find(role, name):
-    return next((path for path in walk(ROOT) if role_name(path) == role and name_of(path) == name),
+def find(wanted, name):
+    return next((path for path in walk(ROOT) if role(path) == wanted and name_of(path) == name),
                 None)
 
 
@@ -207,18 +211,18 @@ def interfaces_of(path):
 
 
 # The dialog holds the spin boxes and the hex field: open it through the button's action.
-button = poll(lambda: find("push button", "Choose color"))
+button = poll(lambda: find(Atspi.Role.PUSH_BUTTON, "Choose color"))
 if not check(button is not None, "no button named 'Choose color'"):
     sys.exit("FAIL: " + failures[0])
 actions = ask(button, "org.a11y.atspi.Action", "GetActions")[0]
 ask(button, "org.a11y.atspi.Action", "DoAction", "i",
     ([name for name, _, _ in actions].index("Press"),))
-if poll(lambda: find("dialog", "Color")) is None:
+if poll(lambda: find(Atspi.Role.DIALOG, "Color")) is None:
     sys.exit("FAIL: the button's Press action opened no dialog")
 
 objects = list(walk(ROOT))
 texts = [path for path in objects if TEXT in interfaces_of(path)]
-spins = [path for path in objects if role_name(path) == "spin box"]
+spins = [path for path in objects if role(path) == Atspi.Role.SPIN_BUTTON]
 check(len(spins) == 6 and all(path in texts for path in spins),
       f"expected six spin boxes with text, found {len(spins)}")
 start_hwm = memory_kb("VmHWM")
@@ -330,11 +334,11 @@ for path in spins:
 growth = memory_kb("VmHWM") - start_hwm
 check(growth < GROWTH_KB, f"the program's peak memory grew by {growth} kB")
 check(memory_kb("VmRSS") - start_rss < GROWTH_KB, "the program's memory grew")
-code_box = find("text", "Color code")
+code_box = find(Atspi.Role.TEXT, "Color code")
 check(code_box is not None and text_of(code_box) == "0x000000FF",
       "the read-only code box changed")
 # The dialog goes as a user would leave it, so that the program can end cleanly.
-cancel = find("push button", "Cancel")
+cancel = find(Atspi.Role.PUSH_BUTTON, "Cancel")
 if check(cancel is not None, "no Cancel button"):
     actions = ask(cancel, "org.a11y.atspi.Action", "GetActions")[0]
     ask(cancel, "org.a11y.atspi.Action", "DoAction", "i",

@@ -14,16 +14,17 @@ from atspi_tree import APP, application, find, poll, walk
 
 
 def showing_labels(dialog):
-    return [node.name for node in walk(dialog) if node.getRoleName() == "label" and node.name
+    return [node.name for node in walk(dialog)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name
             and pyatspi.STATE_SHOWING in node.getState().getStates()]
 
 
 app = poll(application, 20)
-dialog = app and poll(lambda: find(app, "dialog", "Color"))
+dialog = app and poll(lambda: find(app, pyatspi.ROLE_DIALOG, "Color"))
 if dialog is None:
     sys.exit(f"FAIL: no dialog of {APP} on the accessibility bus")
 before = set(showing_labels(dialog))
-button = find(dialog, "push button", "Pick Screen Color")
+button = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Pick Screen Color")
 if button is None:
     sys.exit("FAIL: the dialog has no Pick Screen Color button")
 actions = button.queryAction()

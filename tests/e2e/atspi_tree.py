@@ -37,7 +37,9 @@ def walk(node):
 
 
 def find(root, role, name):
-    return next((node for node in walk(root) if node.getRoleName() == role and node.name == name),
+    """The first node of the role (a pyatspi.ROLE_* number) and name. Roles are compared by
+    number: libatspi's names for them change (2.56 calls a push button "button")."""
+    return next((node for node in walk(root) if node.getRole() == role and node.name == name),
                 None)
 
 

@@ -8,8 +8,9 @@
 # XTest): from the swatch into KDE's color chooser (a Qt 5 color dialog) and into a custom
 # color of GTK's (zenity), and from each of them into the color dialog; every color arrives
 # exact. Components such as 1 and 254 catch a conversion that rounds the 16-bit values wrong.
-# The places inside the peers' windows are those of their layouts on this display; a check of
-# what is drawn there before each drag says when a layout has moved.
+# The peers' controls are found as a screen reader finds them (atspi_places.py), since their
+# layouts differ between releases; a check of what is drawn there before each drag says when
+# a place is not what it should be.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin
 app=$1
@@ -54,12 +55,13 @@ drag() {
     xdotool mouseup 1
 }
 
-# start_peer NAME PACKAGE COMMAND...: starts another program, waits for its window and moves
-# it beside the dialog; sets PEER_PID and PEER.
+# start_peer NAME PACKAGE COMMAND...: starts another program, its accessibility on, waits for
+# its window and moves it beside the dialog; sets PEER_PID and PEER.
 start_peer() {
     local name=$1 package=$2
     shift 2
-    "$@" >"$WORK/$name.out" 2>"$WORK/$name.log" &
+    env -u NO_AT_BRIDGE QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$WORK/$name.out" \
+        2>"$WORK/$name.log" &
     PEER_PID=$!
     track_pid "$PEER_PID"
     wait_up 30 "$PEER_PID" "$name" "$package" "$WORK/$name.log" \
@@ -71,6 +73,15 @@ start_peer() {
     xdotool windowmove "$PEER" "$PEER_X" 0
     wait_for 5 bash -c "xwininfo -id $PEER | grep -q 'Absolute upper-left X:  $PEER_X'" ||
         fail "$name's window did not move"
+}
+
+# peer_place PLACE NAME CONTROL: sets PLACE_X and PLACE_Y to the middle of a control of the
+# peer's window, found through AT-SPI (atspi_places.py).
+peer_place() {
+    local place
+    place=$(/usr/bin/python3 "$E2E_DIR/atspi_places.py" "$2" "$PEER_X" 0 "$3") ||
+        fail "$2: no $3 found through AT-SPI"
+    read -r "${1}_X" "${1}_Y" <<<"$place"
 }
 
 # peer_output NAME: what the peer printed when it ended.
@@ -104,20 +115,29 @@ dialog_hex() {
     copy_with ctrl+a ctrl+c
 }
 
-# Where things are in the program's dialog (at 0,0) and in the peers (from PEER_X, 0).
+# Where things are in the program's dialog (at 0,0).
 PREVIEW_X=236 PREVIEW_Y=216 HEX_X=380 HEX_Y=274 CUSTOM_WELL_X=21 CUSTOM_WELL_Y=184
 SWATCH_X=60 SWATCH_Y=20
-KDE_PREVIEW_X=$((PEER_X + 277)) KDE_PREVIEW_Y=305 KDE_OK_X=$((PEER_X + 317)) KDE_OK_Y=394
-KDE_HTML_X=$((PEER_X + 430)) KDE_HTML_Y=357
-GTK_CUSTOM_X=$((PEER_X + 87)) GTK_CUSTOM_Y=237 GTK_SELECT_X=$((PEER_X + 437)) GTK_SELECT_Y=276
 
 export QT_QPA_PLATFORM=xcb GDK_BACKEND=x11 NO_AT_BRIDGE=1
-# GTK keeps its custom colors in GSettings: a key file of the test's own holds one.
+# GTK keeps its custom colors in GSettings: a key file of the test's own holds one, under the
+# keys of GTK 3 and of GTK 4.
 export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+# gtk_custom_color R G B: the one custom color of GTK's color choosers, components 0 to 1.
+gtk_custom_color() {
+    local gtk
+    for gtk in gtk gtk/gtk4; do
+        printf '[org/%s/settings/color-chooser]\ncustom-colors=[(%s, %s, %s, 1.0)]\n' \
+            "$gtk" "$1" "$2" "$3"
+    done >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+}
 
-# --- KDE: kcolorchooser is a Qt 5 color dialog; its preview takes drops and drags.
+# --- KDE: kcolorchooser is a KDE color dialog (Qt 5 or Qt 6); its color patch takes drops
+# and drags.
 start_peer kcolorchooser kcolorchooser kcolorchooser --print
+peer_place KDE_PREVIEW kcolorchooser patch
+peer_place KDE_OK kcolorchooser push_button:OK
 wait_for 10 screen_pixel_is "$KDE_PREVIEW_X" "$KDE_PREVIEW_Y" '#FFFFFF' ||
     fail "no white preview in kcolorchooser at $KDE_PREVIEW_X,$KDE_PREVIEW_Y"
 # Before a pick the swatch offers nothing: the preview is still white after the pick that
@@ -136,6 +156,8 @@ kde_got=$(peer_output kcolorchooser)
 
 # KDE to the program: its preview dragged onto the dialog's preview.
 start_peer kcolorchooser kcolorchooser kcolorchooser --print
+peer_place KDE_PREVIEW kcolorchooser patch
+peer_place KDE_HTML kcolorchooser text:HTML:
 click_at "$KDE_HTML_X" "$KDE_HTML_Y"
 xdotool key --delay 20 ctrl+a
 xdotool type --delay 20 '#01fe80'
@@ -153,26 +175,35 @@ wait_for 10 dialog_gone || fail "Enter did not confirm the dropped color"
 stop_pid "$PEER_PID"
 
 # --- GTK: zenity's chooser in palette mode; its custom colors take drops and drag.
-printf '[org/gtk/settings/color-chooser]\ncustom-colors=[(1.0, 1.0, 1.0, 1.0)]\n' \
-    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-start_peer zenity zenity zenity --color-selection --show-palette
-wait_for 10 screen_pixel_is "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y" '#FFFFFF' ||
-    fail "no white custom color in zenity at $GTK_CUSTOM_X,$GTK_CUSTOM_Y"
-# The swatch holds the color that came from KDE.
-drag "$SWATCH_X" "$SWATCH_Y" "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y"
-wait_for 5 screen_pixel_is "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y" '#01FE80' ||
-    fail "zenity's custom color did not take the swatch's color"
-click_at "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y"
-click_at "$GTK_SELECT_X" "$GTK_SELECT_Y"
-gtk_got=$(peer_output zenity)
-[ "$gtk_got" = 'rgb(1,254,128)' ] || fail "zenity chose '$gtk_got' instead of rgb(1,254,128)"
+# GTK 4 (zenity 4, Debian 13) takes no color dropped from Qt's X11 drags, this program's or
+# kcolorchooser's: it asks for the data as the drag comes in and never finishes the drop. There
+# the drag from GTK into the program is tried alone.
+zenity_major=$(zenity --version 2>/dev/null | cut -d. -f1)
+[ -n "$zenity_major" ] || fail "zenity --version told no version"
+if [ "$zenity_major" -lt 4 ]; then
+    gtk_custom_color 1.0 1.0 1.0
+    start_peer zenity zenity zenity --color-selection --show-palette
+    peer_place GTK_CUSTOM zenity 'radio_button:Custom color 1*'
+    peer_place GTK_SELECT zenity push_button:Select
+    wait_for 10 screen_pixel_is "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y" '#FFFFFF' ||
+        fail "no white custom color in zenity at $GTK_CUSTOM_X,$GTK_CUSTOM_Y"
+    # The swatch holds the color that came from KDE.
+    drag "$SWATCH_X" "$SWATCH_Y" "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y"
+    wait_for 5 screen_pixel_is "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y" '#01FE80' ||
+        fail "zenity's custom color did not take the swatch's color"
+    click_at "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y"
+    click_at "$GTK_SELECT_X" "$GTK_SELECT_Y"
+    gtk_got=$(peer_output zenity)
+    [ "$gtk_got" = 'rgb(1,254,128)' ] || fail "zenity chose '$gtk_got' instead of rgb(1,254,128)"
+else
+    echo "note: zenity draws with GTK 4, which takes no drop from Qt's X11 drags; not tried"
+fi
 
 # GTK to the program: its custom color dragged onto the dialog's first custom well.
-printf '[org/gtk/settings/color-chooser]\ncustom-colors=[(%s, %s, %s, 1.0)]\n' \
-    "$(python3 -c 'print(1 / 255)')" "$(python3 -c 'print(128 / 255)')" \
-    "$(python3 -c 'print(253 / 255)')" \
-    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+gtk_custom_color "$(python3 -c 'print(1 / 255)')" "$(python3 -c 'print(128 / 255)')" \
+    "$(python3 -c 'print(253 / 255)')"
 start_peer zenity zenity zenity --color-selection --show-palette
+peer_place GTK_CUSTOM zenity 'radio_button:Custom color 1*'
 wait_for 10 screen_pixel_is "$GTK_CUSTOM_X" "$GTK_CUSTOM_Y" '#0180FD' ||
     fail "zenity does not show the custom color #0180FD"
 open_dialog

@@ -46,8 +46,9 @@ code_is() {
 portal_pick() {
     click $((WX + 22)) $((WY + 20))
     wait_for 10 window_shown "$dialog_title" || fail "no color dialog"
-    local dx dy
+    local dx dy size
     dx=$(window "$dialog_title" x) dy=$(window "$dialog_title" y)
+    size=$(window "$dialog_title" size)
     standing_keyboard
     click $((dx + 335)) $((dy + 370))
     wait_for 45 pgrep -u "$(id -u)" -x slurp || fail "the portal did not start picking"
@@ -62,6 +63,9 @@ portal_pick() {
     done
     wait_for 10 pixel_is $((dx + 236)) $((dy + 217)) "$3" ||
         fail "the dialog's preview shows $(pixel $((dx + 236)) $((dy + 217))), not $3"
+    # As first shown, so laid out before it showed.
+    [ "$(window "$dialog_title" size)" = "$size" ] ||
+        fail "the dialog showed as $size and is $(window "$dialog_title" size) after the pick"
     click $((dx + 75)) $((dy + 258))
     wait_for 10 window_gone "$dialog_title" || fail "OK did not confirm the dialog"
 }

@@ -135,7 +135,14 @@ standing_keyboard() {
 }
 keys() { wtype "$@"; }
 pointer() { local done; echo "$*" >&"${POINTER[1]}"; read -r -t 10 -u "${POINTER[0]}" done; }
-click() { pointer move "$1" "$2" 1024 768; pointer press; pointer release; }
+# click X Y: arrives in two motions, as a hand does: once slurp's layer surface has gone, sway
+# 1.10 let the first motion and the click after it reach no window.
+click() {
+    pointer move $(($1 - 3)) $(($2 - 3)) 1024 768
+    pointer move "$1" "$2" 1024 768
+    pointer press
+    pointer release
+}
 
 # window NAME FIELD: a field (app_id, shell, x, y, size) of the program's window NAME.
 window() {

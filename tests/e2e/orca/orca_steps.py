@@ -22,11 +22,13 @@ START = int(sys.argv[2])
 QUIET_SECONDS = 1.2  # Orca speaks in bursts; a step is over when the record rests this long
 STEP_SECONDS = 20    # and it must be over within this
 
-# keys to send (or a callable), phrases that must be heard, the code that must be heard once
+# keys to send (or a callable), what must be heard in this order, the code that must be heard
+# once. What is heard is compared by content: the names and texts of the program, not the role
+# words or punctuation of one Orca ("push button." in Orca 43, "button." in Orca 48).
 STEPS = [
-    ("start", None, ["Color code read only text."], "0x000000FF"),
-    ("Tab to the button", ["Tab", "Tab"], ["Choose color push button."], None),
-    ("Space opens the dialog", ["space"], ["Color dialog.", "Hex: text."], "#FF0000"),
+    ("start", None, ["Color code"], "0x000000FF"),
+    ("Tab to the button", ["Tab", "Tab"], ["Selected color", "Choose color"], None),
+    ("Space opens the dialog", ["space"], ["Color dialog", "Hex"], "#FF0000"),
     ("where am I in the hex field", ["KP_Enter"], ["Hex"], "#FF0000"),
     # Once the keys rest, the color's name follows.
     ("typing a code", ["numbersign", "0", "0", "8", "0", "F", "F"], ["Blue"], None),
@@ -35,20 +37,23 @@ STEPS = [
     ("a click on a well", "click well", [], None),
     ("Right to the next well", ["Right"],
      ["Basic color 22: #0000FF", "blue, row 3, column 6"], "#0000FF"),
-    ("Alt+H back to the hex field", ["alt+h"], ["Hex: text."], "#0000FF"),
+    ("Alt+H back to the hex field", ["alt+h"], ["Hex"], "#0000FF"),
     ("Shift+Tab to the hue box", ["shift+Tab"] * 6, ["Hue"], None),
     # Keys in quick succession: the name is said once, after the last.
-    ("PageDown four times in the hue box", ["Next"] * 4, ["notification Light blue"], None),
-    ("Alt+H back to the hex field again", ["alt+h"], ["Hex: text."], "#00AAFF"),
-    ("Enter picks", ["Return"], ["Chosen color: #00AAFF, light blue"], "#00AAFF"),
-    ("Tab into the code box", ["Tab"], ["Color code read only text.", "light blue"],
-     "0x00AAFFFF"),
+    ("PageDown four times in the hue box", ["Next"] * 4, ["notification", "Light blue"], None),
+    ("Alt+H back to the hex field again", ["alt+h"], ["Hex"], "#00AAFF"),
+    ("Enter picks", ["Return"], ["Choose color", "Chosen color: #00AAFF, light blue"],
+     "#00AAFF"),
+    ("Tab into the code box", ["Tab"], ["Color code", "light blue"], "0x00AAFFFF"),
     ("where am I in the code box", ["KP_Enter"], ["Color code"], "0x00AAFFFF"),
     ("current line in the code box", ["KP_Up"], [], "0x00AAFFFF"),
-    ("Shift+Tab back to the button", ["shift+Tab"], ["Choose color push button."], None),
+    # Into the button from outside the swatch it sits in, and from the swatch.
+    ("Shift+Tab back to the button", ["shift+Tab"], ["Choose color"], "#00AAFF"),
+    ("Shift+Tab to the swatch", ["shift+Tab"], ["Selected color", "light blue"], "#00AAFF"),
+    ("Tab to the button from the swatch", ["Tab"], ["Choose color"], "#00AAFF"),
     # Opened again, the dialog is announced as at first, without the last name said in it.
-    ("Space opens the dialog again", ["space"], ["Color dialog.", "Hex: text."], "#FF0000"),
-    ("Escape closes it", ["Escape"], ["Choose color push button."], None),
+    ("Space opens the dialog again", ["space"], ["Color dialog", "Hex"], "#FF0000"),
+    ("Escape closes it", ["Escape"], ["Choose color"], "#00AAFF"),
 ]
 # Steps in which no name is announced: the focus says it where it belongs.
 NO_ANNOUNCEMENT = {"Space opens the dialog", "Space opens the dialog again"}
@@ -67,6 +72,18 @@ def spoken_since(since):
         record.seek(since)
         lines = record.read().splitlines()
     return " | ".join(line.split("\t", 1)[1] for line in lines if line.startswith("speak\t"))
+
+
+def heard_in_order(heard, phrases):
+    """The phrases not heard in their order, each after the one before."""
+    missing, start = [], 0
+    for phrase in phrases:
+        found = heard.find(phrase, start)
+        if found < 0:
+            missing.append(phrase)
+        else:
+            start = found + len(phrase)
+    return missing
 
 
 def wait_for_speech(since, needed):
@@ -116,9 +133,8 @@ for name, keys, phrases, code in STEPS:
     began = time.time()
     act(keys)
     heard = wait_for_speech(since, phrases + ([code] if code else []))
-    for phrase in phrases:
-        if phrase not in heard:
-            failures.append(f"{name}: '{phrase}' not heard in: {heard}")
+    for phrase in heard_in_order(heard, phrases):
+        failures.append(f"{name}: '{phrase}' not heard (in order) in: {heard}")
     # Every code whole, none twice, and the step's own code heard.
     tokens = CODE.findall(heard)
     for token in sorted(set(tokens)):

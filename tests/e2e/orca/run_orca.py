@@ -21,13 +21,25 @@ from gi.repository import Gdk, GLib  # noqa: E402
 
 from orca import orca  # noqa: E402
 
+
+def settings_manager():
+    """Orca's settings manager and the folder it keeps its settings in, by the names of the Orca
+    found: Orca 43 has them in orca.orca in camelCase, Orca 48 in a module of their own."""
+    if hasattr(orca, "getSettingsManager"):  # Orca 43
+        manager = orca.getSettingsManager()
+        return manager, manager.getPrefsDir
+    from orca import settings_manager as module  # Orca 48
+    manager = module.get_manager()
+    return manager, manager.get_prefs_dir
+
+
 if Gdk.Display.get_default() is None:
     sys.exit("run_orca: no display")
-manager = orca.getSettingsManager()
+manager, prefs_dir = settings_manager()
 manager.activate(sys.argv[1], {
     "speechServerFactory": "speech_recorder",
     "speechFactoryModules": ["speech_recorder"],
 })
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, prefs_dir())
 GLib.timeout_add(200, lambda: True)
 sys.exit(orca.main())

@@ -2,10 +2,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Orca 43 under openbox on the test's display, with its own settings folder and a speech server
-# of the test's own that writes what Orca says to $TOVRIN_SPEECH_RECORD. Orca is ended by its
-# process id, never with `orca --replace`, which ends every orca of the user. Sourcing only
-# defines functions; after start_display and program_env, call start_screen_reader.
+# Orca (43 or 48) under openbox on the test's display, with its own settings folder and a
+# speech server of the test's own that writes what Orca says to $TOVRIN_SPEECH_RECORD. Orca is
+# ended by its process id, never with `orca --replace`, which ends every orca of the user.
+# Sourcing only defines functions; after start_display and program_env, call
+# start_screen_reader.
 WM_PID=
 ORCA_PID=
 

@@ -5,7 +5,8 @@
 """A speech server for Orca that speaks nothing and writes down every call instead, one line
 each, to the file named by TOVRIN_SPEECH_RECORD: "speak<TAB>text", "char<TAB>c",
 "key<TAB>name" (key echo) and "stop" (Orca cutting speech off). With TOVRIN_SPEECH_TIMES set,
-each line starts with the time of the call (CLOCK_MONOTONIC, seconds) and a tab."""
+each line starts with the time of the call (CLOCK_MONOTONIC, seconds) and a tab.
+It answers to the names of Orca 43 (camelCase) and of Orca 48 (snake_case) alike."""
 import os
 import time
 
@@ -76,3 +77,10 @@ class SpeechServer(speechserver.SpeechServer):
     def shutdown(self):
         if not self._record.closed:
             self._record.close()
+
+    # Orca 48's names for the same calls.
+    get_speech_server = getSpeechServer
+    get_info = getInfo
+    speak_character = speakCharacter
+    speak_key_event = speakKeyEvent
+    say_all = sayAll
