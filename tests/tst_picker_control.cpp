@@ -75,6 +75,15 @@ void tell(QAccessibleEvent *event)
     told.append({event->type(), event->object()});
 }
 
+// For a failure message: each event told, by type and object name.
+QString describe(const QList<Told> &events)
+{
+    QStringList lines;
+    for (const auto &[type, object] : events)
+        lines << u"%1 on %2"_s.arg(int(type), 0, 16).arg(object ? object->objectName() : u"-"_s);
+    return lines.join(u", "_s);
+}
+
 // Offscreen no assistive tool is active and Qt reports nothing: this reports to the handler Qt
 // would call what Qt 6.4 reports as focus reaches a text box that selects its text.
 void reportFocusOn(QWidget *widget)
@@ -134,7 +143,7 @@ void TestPickerControl::loneControlTellsFocusBeforeSelection()
             reportFocusOn(hex);
             QVERIFY2(told == QList<Told>({{QAccessible::Focus, hex},
                                           {QAccessible::TextSelectionChanged, hex}}),
-                     qPrintable(u"opening %1"_s.arg(opening)));
+                     qPrintable(u"opening %1: told %2"_s.arg(opening).arg(describe(told))));
         });
         clickFindColor(picker);
         reportFocusOn(child<QPushButton>(picker, u"FindColor"_s));
