@@ -89,8 +89,16 @@ void focusBeforeSelection(QAccessibleEvent *event, std::size_t next)
         pass(event, next);
         return;
     }
-    const QPointer<QWidget> waiting = std::exchange(waitingForFocus, nullptr);
     reportedFocus = event->object();
+    // The focus of another window leaves the selection waiting: Qt 6.8 tells a dialog's text
+    // box's selection as the box takes the dialog's focus, then the focus in the window the
+    // dialog comes from, and only then the box's focus as the dialog turns active.
+    if (waitingForFocus && widget && waitingForFocus != widget &&
+        waitingForFocus->window() != widget->window()) {
+        pass(event, next);
+        return;
+    }
+    const QPointer<QWidget> waiting = std::exchange(waitingForFocus, nullptr);
     if (waiting && waiting != widget)
         passSelectionOf(waiting, next);
     pass(event, next);

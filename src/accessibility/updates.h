@@ -14,7 +14,9 @@ class QWidget;
 // 2. event order: a selection change of a widget getting the focus waits until its focus has
 //    been reported. Qt 6.4 reports a text box's selection first (QWidget::setFocus sends
 //    QAccessible::Focus only after the FocusIn event, in which QLineEdit selects its text), and
-//    Orca 43 then speaks the text twice;
+//    Orca 43 then speaks the text twice. Qt 6.8 tells a dialog's text box's selection as the
+//    box takes the dialog's focus, before the dialog is active: the focus of another window
+//    meanwhile leaves it waiting;
 // 3. window activation: the focus reports of windows go nowhere. Qt 6.4's QWidgetWindow reports
 //    every focus-in and focus-out of a window as a change of its active state, which the bridge
 //    tells as "window activated" (also as the focus leaves for a dialog); the activation events
