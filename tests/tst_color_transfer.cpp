@@ -259,6 +259,9 @@ void TestColorTransfer::decode_data()
     QTest::addColumn<int>("rgb"); // -1: no color
 
     QTest::newRow("Qt: color data") << qtColor(AzureColor) << 0x0080FF;
+    // Qt names it #400080FF, not #0080FF40 as a typed code would be.
+    QTest::newRow("Qt: translucent color data")
+        << qtColor(QColor::fromRgb(0x40, 0x80, 0xFF, 0x40)) << 0x4080FF;
     QTest::newRow("KDE: color data and #rrggbb") << qtColor(AzureColor, u"#0080ff"_s) << 0x0080FF;
     QTest::newRow("ours: color data, code, image")
         << qtColor(AzureColor, u"0x0080FFFF"_s, true) << 0x0080FF;

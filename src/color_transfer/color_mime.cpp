@@ -86,9 +86,12 @@ Content read(const QMimeData *data)
         const QByteArray bytes = data->data(XColorType);
         if (const auto color = decodeXColorBytes(bytes))
             return {Content::Kind::Color, *color, {}};
-        if (const auto named =
-                parseColorCode(QString::fromLatin1(bytes.first(qMin(bytes.size(), 16)))))
-            return {Content::Kind::Color, QColor::fromRgb(*named), {}};
+        // Qt names a color that is not opaque #AARRGGBB, which a typed code would read as
+        // #RRGGBBAA: read as Qt wrote it, its alpha dropped.
+        if (const QColor named =
+                QColor::fromString(QLatin1StringView(bytes.first(qMin(bytes.size(), 16))));
+            named.isValid())
+            return {Content::Kind::Color, QColor::fromRgb(named.rgb()), {}};
     }
     // QMimeData::text() asks for UTF-8 text and then, where none came, for any: two fetches
     // where one does.
