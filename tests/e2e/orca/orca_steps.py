@@ -27,7 +27,9 @@ STEP_SECONDS = 20    # and it must be over within this
 # words or punctuation of one Orca ("push button." in Orca 43, "button." in Orca 48).
 STEPS = [
     ("start", None, ["Color code"], "0x000000FF"),
-    ("Tab to the button", ["Tab", "Tab"], ["Selected color", "Choose color"], None),
+    # Two keys at once: a loaded Orca may skip the swatch passed on the way; the steps below
+    # enter the swatch and the button one key at a time.
+    ("Tab to the button", ["Tab", "Tab"], ["Choose color"], None),
     ("Space opens the dialog", ["space"], ["Color dialog", "Hex"], "#FF0000"),
     ("where am I in the hex field", ["KP_Enter"], ["Hex"], "#FF0000"),
     # Once the keys rest, the color's name follows.
