@@ -36,23 +36,7 @@ click_at() {
 
 # drag FROM_X FROM_Y TO_X TO_Y: presses, moves in steps as a hand does, and releases there.
 drag() {
-    local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step x y
-    xdotool mousemove "$from_x" "$from_y"
-    wait_for 5 pointer_at "$from_x" "$from_y" || fail "pointer did not move to the drag start"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10; do
-        x=$((from_x + (to_x - from_x) * step / 10))
-        y=$((from_y + (to_y - from_y) * step / 10))
-        xdotool mousemove "$x" "$y"
-        wait_for 5 pointer_at "$x" "$y" || fail "pointer did not move to $x,$y"
-    done
-    # A few motions on the spot, as a hand makes: each one is an XDND round trip from the
-    # source to the target and back, so the target has answered before the release.
-    for step in 1 0 1 0; do
-        xdotool mousemove "$to_x" $((to_y + step))
-        wait_for 5 pointer_at "$to_x" $((to_y + step)) || fail "pointer did not move"
-    done
-    xdotool mouseup 1
+    pointer_drag "$@"
 }
 
 # start_peer NAME PACKAGE COMMAND...: starts another program, its accessibility on, waits for

@@ -19,23 +19,7 @@ start_program "$app"
 # drag FROM_X FROM_Y TO_X TO_Y [KEY]: presses on the main window, moves in steps as a hand does
 # to a point of the screen, and releases there (after pressing KEY on the way, if given).
 drag() {
-    local from_x=$((WIN_X + $1)) from_y=$((WIN_Y + $2)) to_x=$3 to_y=$4 key=${5:-} step x y
-    xdotool mousemove "$from_x" "$from_y"
-    wait_for 5 pointer_at "$from_x" "$from_y" || fail "pointer did not move to the drag start"
-    xdotool mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10; do
-        x=$((from_x + (to_x - from_x) * step / 10))
-        y=$((from_y + (to_y - from_y) * step / 10))
-        xdotool mousemove "$x" "$y"
-        wait_for 5 pointer_at "$x" "$y" || fail "pointer did not move to $x,$y"
-    done
-    # Motions on the spot: each is an XDND round trip, so the target has answered.
-    for step in 1 0 1 0; do
-        xdotool mousemove "$to_x" $((to_y + step))
-        wait_for 5 pointer_at "$to_x" $((to_y + step)) || fail "pointer did not move"
-    done
-    [ -z "$key" ] || xdotool key "$key"
-    xdotool mouseup 1
+    pointer_drag $((WIN_X + $1)) $((WIN_Y + $2)) "$3" "$4" "${5:-}"
 }
 
 # A program whose window takes drops, and one whose window turns them down; each says where

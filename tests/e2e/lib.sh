@@ -277,3 +277,26 @@ checkerboard_root() {
         >"$WORK/checker.xbm"
     xsetroot -bitmap "$WORK/checker.xbm" -fg "$1" -bg "$2"
 }
+
+# pointer_drag FROM_X FROM_Y TO_X TO_Y [KEY]: presses at a point of the screen, moves in steps as
+# a hand does, rests a few motions on the spot and releases there (after pressing KEY, if given).
+# Each motion on the spot is an XDND round trip from the source to the target and back, so the
+# target has answered before the release.
+pointer_drag() {
+    local from_x=$1 from_y=$2 to_x=$3 to_y=$4 key=${5:-} step x y
+    xdotool mousemove "$from_x" "$from_y"
+    wait_for 5 pointer_at "$from_x" "$from_y" || fail "pointer did not move to the drag start"
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+        x=$((from_x + (to_x - from_x) * step / 10))
+        y=$((from_y + (to_y - from_y) * step / 10))
+        xdotool mousemove "$x" "$y"
+        wait_for 5 pointer_at "$x" "$y" || fail "pointer did not move to $x,$y"
+    done
+    for step in 1 0 1 0; do
+        xdotool mousemove "$to_x" $((to_y + step))
+        wait_for 5 pointer_at "$to_x" $((to_y + step)) || fail "pointer did not move"
+    done
+    [ -z "$key" ] || xdotool key "$key"
+    xdotool mouseup 1
+}
